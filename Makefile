@@ -1,0 +1,70 @@
+# The front door. Every target installs what it lacks first.
+
+JOBS ?= $(shell nproc)
+MAKEFLAGS += --jobs=$(JOBS) --no-print-directory
+NPM_BIN := node_modules/.bin
+TEST_WINDOW := $(NPM_BIN)/vitest run --project window
+
+CXX_FILES := $(shell find src tests -name '*.cpp' -o -name '*.hpp')
+SHELL_FILES := .ci/run $(wildcard scripts/*.sh)
+# Folders too, so that removing a file also rebuilds.
+PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html panel/vite.config.ts
+PACKED_PANEL := build/panel/embedded_panel_files.cpp
+
+.PHONY: build run test format clean packages lint tidy test-unit test-scripts test-window
+
+build: $(PACKED_PANEL) build/release/build.ninja
+	cmake --build build/release
+
+run: build
+	scripts/run.sh
+
+# The window's tests come last, so that they do not compete with compilers for the machine.
+test: build lint tidy test-unit test-scripts
+	$(TEST_WINDOW)
+
+lint: node_modules/.installed
+	@clang-format-19 --dry-run --Werror $(CXX_FILES)
+	shellcheck $(SHELL_FILES)
+	scripts/check-layers.sh
+	$(NPM_BIN)/biome ci --error-on-warnings --colors=off
+	$(NPM_BIN)/tsc
+
+tidy: $(patsubst %,build/tidy/%.ok,$(filter src/%.cpp,$(CXX_FILES)))
+
+test-unit: build/sanitize/build.ninja node_modules/.installed
+	cmake --build build/sanitize
+	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure --progress
+
+test-scripts: node_modules/.installed
+	$(NPM_BIN)/vitest run --project '!window'
+
+test-window: build
+	$(TEST_WINDOW)
+
+format: node_modules/.installed
+	@clang-format-19 -i $(CXX_FILES)
+	$(NPM_BIN)/biome check --write
+
+clean:
+	rm -rf build
+
+packages:
+	@scripts/install-packages.sh
+
+node_modules/.installed: package-lock.json | packages
+	npm ci --ignore-scripts
+	@touch $@
+
+$(PACKED_PANEL): $(PANEL_INPUTS) packaging/deployment.json scripts/pack-panel.mjs node_modules/.installed
+	$(NPM_BIN)/vite build panel --logLevel warn
+	node scripts/pack-panel.mjs build/panel/dist $@
+
+build/release/build.ninja: | $(PACKED_PANEL)
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $* --log-level=WARNING
+	@touch $@
+
+build/tidy/%.ok: % $(filter src/%.hpp,$(CXX_FILES)) .clang-tidy | build
+	@clang-tidy-19 -p build/release --quiet $< 2>/dev/null
+	@mkdir -p $(@D) && touch $@

@@ -1,0 +1,21 @@
+// Desktop notices, as the program takes them.
+
+export interface Action {
+  id: string;
+  label: string;
+  destructive?: boolean;
+}
+
+export interface Category {
+  id: string;
+  actions: Action[];
+}
+
+export interface Notice {
+  id: string;
+  title: string;
+  body: string;
+  code?: string | null;
+  thread: string;
+  category: string;
+}

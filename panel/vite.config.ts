@@ -1,0 +1,12 @@
+import { defineConfig } from "vite";
+
+export default defineConfig({
+  build: {
+    outDir: "../build/panel/dist",
+    emptyOutDir: true,
+    // One script and one stylesheet, for one known engine.
+    target: "safari17",
+    cssCodeSplit: false,
+    modulePreload: false,
+  },
+});

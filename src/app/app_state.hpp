@@ -1,0 +1,27 @@
+// Everything that lives as long as the program. A handler names the pieces it needs, never the whole.
+#pragma once
+
+#include "app/window_controller.hpp"
+#include "base/clock.hpp"
+#include "notify/notices.hpp"
+#include "shell/context.hpp"
+#include "shell/installation.hpp"
+#include "shell/login_item.hpp"
+
+namespace korvi {
+
+struct AppState {
+  const Context& context;
+  const Installation& installation;
+  EventLoop& loop;
+  Window& desktop_window;
+
+  Tasks tasks;
+  SystemClock clock;
+  Events events;
+  WindowController window{desktop_window, loop, events};
+  LoginItem login_item{context.product_name, installation.program};
+  Notices notices;
+};
+
+}  // namespace korvi

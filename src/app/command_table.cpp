@@ -1,0 +1,49 @@
+#include "app/command_table.hpp"
+
+#include "app/host_commands.hpp"
+
+namespace korvi {
+namespace {
+
+template <class... Handles>
+auto table_with(const Executor& executor, Handles&... handles) {
+  return std::make_shared<CommandTable<Handles...>>(executor, handles...);
+}
+
+void add_window_commands(auto& table) {
+  table.main_thread("ask_size", &WindowController::ask_size, "height");
+  table.main_thread("detach", &WindowController::detach);
+  table.main_thread("go_back", &WindowController::go_back);
+  table.main_thread("guide_mode", &WindowController::guide_mode, "on");
+  table.main_thread("set_folded", &WindowController::set_folded, "folded");
+}
+
+void add_host_commands(auto& table) {
+  table.task("keep_awake", keep_awake);
+  table.main_thread("login_item_enabled", &LoginItem::login_item_is_enabled);
+  table.main_thread("login_item_set", &LoginItem::set_login_item, "on");
+  table.task("menu_bar_set", menu_bar_set, "on");
+  table.task("open_url", open_url, "url");
+  table.main_thread("quit", quit);
+  table.main_thread("restart_to_update", restart_to_update);
+  table.main_thread("tint", tint, "hex");
+}
+
+void add_notice_commands(auto& table) {
+  table.main_thread("notice_post", notice_post, "notice");
+  table.task("notice_setup", notice_setup, "categories");
+  table.main_thread("notice_withdraw", notice_withdraw, "ids");
+}
+
+}  // namespace
+
+std::shared_ptr<const Commands> make_command_table(AppState& state) {
+  auto table =
+      table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item, state.notices);
+  add_window_commands(*table);
+  add_host_commands(*table);
+  add_notice_commands(*table);
+  return table;
+}
+
+}  // namespace korvi

@@ -1,0 +1,40 @@
+#include "app/start/build_context.hpp"
+
+#include "app/window_controller.hpp"
+
+namespace korvi {
+namespace {
+
+constexpr char deployment_json[] = {
+#embed "../../../packaging/deployment.json"
+};
+
+constexpr char window_icon[] = {
+#embed "../../../packaging/icons/32x32.png"
+};
+
+// The panel reaches no network address: every web request is made on the program's side.
+constexpr std::string_view security_policy =
+    "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; connect-src 'self' ipc:";
+
+constexpr auto update_path = "/download/update/{{target}}/{{arch}}/{{current_version}}?bundle={{bundle_type}}";
+
+}  // namespace
+
+Result<Context> build_context(AssetTable assets) {
+  const auto deployment = parse_record<Deployment>(std::string(std::begin(deployment_json), std::end(deployment_json)));
+  if (!deployment) return refuse("deployment.json: {}", deployment.error());
+  return Context{
+      .product_name = "Korvi",
+      .version = KORVI_VERSION,
+      .identifier = "app.korvi.connect",
+      .window =
+          {.label = "main", .start_page = "index.html", .title = "Korvi", .size = panel_size, .icon_png = window_icon},
+      .security_policy = security_policy,
+      .updater_endpoint = deployment->service_origin + update_path,
+      .deployment = *deployment,
+      .assets = assets,
+  };
+}
+
+}  // namespace korvi

@@ -1,0 +1,116 @@
+#include "app/start/run.hpp"
+
+#include <pthread.h>
+
+#include <csignal>
+#include <thread>
+
+#include "app/command_table.hpp"
+#include "app/host_commands.hpp"
+#include "app/start/build_context.hpp"
+#include "base/log.hpp"
+#include "base/process.hpp"
+#include "shell/gtk/main_loop.hpp"
+#include "shell/gtk/panel_window.hpp"
+#include "shell/gtk/single_instance.hpp"
+
+namespace korvi {
+namespace {
+
+constexpr int start_failed = 101;
+
+// Nothing is taken down in order: other threads may still be using it, and the system frees it all.
+[[noreturn]] void end_process(int status) { std::_Exit(status); }
+
+[[noreturn]] void fail_to_build(const std::string& error) {
+  log_line("error while building Korvi: {}", error);
+  end_process(start_failed);
+}
+
+// Before any other thread exists.
+void prepare_process() {
+  ::setenv("NODE_USE_SYSTEM_CA", "1", /*replace=*/0);
+  // Writing to a child that has gone must fail, not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+// On a stack of known size, whatever limit the person's shell has set.
+Result<Context> build_context_apart() {
+  Result<Context> context;
+  const auto build = [](void* out) -> void* {
+    *static_cast<Result<Context>*>(out) = build_context(embedded_panel_files());
+    return nullptr;
+  };
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 8U << 20U);
+  pthread_t thread{};
+  const int error = pthread_create(&thread, &attributes, build, &context);
+  pthread_attr_destroy(&attributes);
+  if (error != 0) return refuse("unable to create thread with 8MiB stack");
+  pthread_join(thread, nullptr);
+  return context;
+}
+
+void setup_app(AppState& state) {
+  apply_login_item_default(state.login_item);
+  state.window.scale_main_window();
+}
+
+void start_again(AppState& state, const Arguments& arguments) {
+  const auto kept = without_links(arguments);
+  const auto command = build_command(state.installation.program, Arguments(std::next(kept.begin()), kept.end()));
+  if (const auto child = Child::start(state.tasks.executor(), command); !child)
+    log_line("could not start again: {}", child.error().message());
+}
+
+[[noreturn]] void run_desktop(const Context& context, const Installation& installation, const Arguments& arguments) {
+  gtk::SingleInstance instance(context.identifier);
+  const auto role = instance.claim(arguments);
+  if (!role) fail_to_build(role.error());
+  if (role == gtk::SingleInstance::Role::handed_over) end_process(0);
+  if (const auto prepared = gtk::MainLoop::prepare(context); !prepared) fail_to_build(prepared.error());
+
+  gtk::MainLoop loop;
+  gtk::PanelWindow panel(context);
+  AppState state{context, installation, loop, panel.get_main_window()};
+  const auto commands = make_command_table(state);
+  panel.load(*commands, state.events, loop, std::bind_front(&WindowController::on_window_event, &state.window));
+
+  const auto keep_running = asio::make_work_guard(state.tasks.loop());
+  std::thread task_thread([&] { state.tasks.loop().run(); });
+  setup_app(state);
+  state.desktop_window.show();
+
+  Links links(state.window, state.events, state.clock, [&](const ConnectLink& link) {
+    const auto or_null = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
+    state.events.emit("korvi-link", Json{{"url", link.url},
+                                         {"nonce", or_null(link.nonce)},
+                                         {"want", or_null(link.want)},
+                                         {"theme", or_null(link.theme)},
+                                         {"identity", nullptr}});
+  });
+  links.on_first_launch(arguments);
+  instance.on_launch(std::bind_front(&Links::on_second_instance, &links));
+
+  const auto ending = loop.run();
+  state.tasks.loop().stop();
+  task_thread.join();
+  instance.release();
+  if (ending == Ending::restart) start_again(state, arguments);
+  end_process(0);
+}
+
+}  // namespace
+
+void run(const Arguments& arguments) {
+  prepare_process();
+  const auto context = build_context_apart();
+  if (!context) {
+    log_line("creating the generated context failed: {}", context.error());
+    end_process(start_failed);
+  }
+  run_desktop(*context, find_installation(), arguments);
+}
+
+}  // namespace korvi

@@ -1,0 +1,33 @@
+// Reading and writing a pipe or a socket from a task.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/result.hpp"
+#include "base/tasks.hpp"
+
+namespace korvi {
+
+using Pipe = asio::posix::stream_descriptor;
+
+Task<SystemResult<>> write_all(Pipe& pipe, std::string bytes);
+Task<SystemResult<std::string>> read_all(Pipe& pipe);
+
+class LineReader {
+ public:
+  explicit LineReader(Pipe pipe) : pipe_(std::move(pipe)) {}
+
+  // The next line's bytes without "\n" or "\r\n"; the last line needs no line end.
+  // Nothing at the end of the stream, or after a failed read.
+  Task<std::optional<std::string>> next();
+
+  Pipe& pipe() { return pipe_; }
+
+ private:
+  Pipe pipe_;
+  std::string buffer_;
+  std::size_t start_ = 0;  // where the next line begins in the buffer
+};
+
+}  // namespace korvi

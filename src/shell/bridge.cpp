@@ -1,0 +1,65 @@
+#include "shell/bridge.hpp"
+
+#include "base/random.hpp"
+
+namespace korvi {
+namespace {
+
+constexpr char script[] = {
+#embed "bridge.js" suffix(, 0)
+};
+
+Result<CommandCall> read_call(std::string_view text) {
+  auto message = parse_json(text);
+  if (!message) return refuse(message.error());
+  auto name = read_json<std::string>(json_member(*message, "name"));
+  if (!name) return refuse(name.error());
+
+  CommandCall call{.name = std::move(*name)};
+  if (message->contains("arguments")) call.arguments.emplace(std::move(message->at("arguments")));
+  return call;
+}
+
+}  // namespace
+
+Bridge::Bridge(const Context& context, const Commands& commands, Events& events, Window& window, Deliver deliver)
+    : context_(context),
+      commands_(commands),
+      events_(events),
+      deliver_(std::move(deliver)),
+      key_(fmt::format("{:016x}{:016x}", random_number(), random_number())),
+      granted_(Executor(), *this, window) {
+  granted_.main_thread("plugin:app|version", &Bridge::app_version);
+  granted_.main_thread("plugin:event|listen", &Bridge::listen, "event", "listener");
+  granted_.main_thread("plugin:event|unlisten", &Bridge::unlisten, "listener");
+  granted_.main_thread("plugin:window|start_dragging", &Window::start_dragging);
+}
+
+std::string Bridge::page_script() const { return fmt::format("((key) => {{\n{}\n}})(\"{}\");", script, key_); }
+
+void Bridge::receive(std::string_view message, Reply reply) {
+  if (!message.starts_with(key_)) return reply(refuse("Only Korvi's own panel may send commands."));
+  auto call = read_call(message.substr(key_.size()));
+  if (!call) return reply(refuse("That command couldn't be read: {}", call.error()));
+
+  if (call->name.starts_with("plugin:")) {
+    if (!granted_.invoke_handler(*call, reply)) reply(refuse("Command {} not allowed by ACL", call->name));
+  } else if (!commands_.invoke_handler(*call, reply)) {
+    reply(refuse("Command {} not found", call->name));
+  }
+}
+
+void Bridge::forget_page() {
+  for (const auto& [listener, subscription] : std::exchange(listeners_, {})) events_.unlisten(subscription);
+}
+
+void Bridge::listen(const std::string& event, const std::string& listener) {
+  unlisten(listener);
+  listeners_[listener] = events_.listen(event, std::bind_front(deliver_, listener));
+}
+
+void Bridge::unlisten(const std::string& listener) {
+  if (const auto entry = listeners_.extract(listener)) events_.unlisten(entry.mapped());
+}
+
+}  // namespace korvi

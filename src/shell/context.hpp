@@ -1,0 +1,33 @@
+// The application context: all that the shell builds the program from. Fixed at build time.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/assets.hpp"
+#include "shell/deployment.hpp"
+#include "shell/window.hpp"
+
+namespace korvi {
+
+struct WindowSettings {
+  std::string_view label;
+  std::string_view start_page;
+  std::string_view title;
+  LogicalSize size;  // also its least and its greatest size
+  std::span<const char> icon_png;
+};
+
+struct Context {
+  std::string_view product_name;
+  std::string_view version;
+  std::string_view identifier;
+  WindowSettings window;
+  std::string_view security_policy;
+  std::string updater_endpoint;
+  Deployment deployment;
+  AssetTable assets;
+};
+
+}  // namespace korvi

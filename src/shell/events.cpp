@@ -1,0 +1,43 @@
+#include "shell/events.hpp"
+
+namespace korvi {
+
+Events::Subscription Events::listen(std::string name, Listener listener) {
+  std::unique_lock lock(mutex_);
+  const auto waiting = unheard_.extract(name);
+  const auto subscription = Subscription{++subscriptions_};
+  listeners_.emplace(subscription, std::pair{std::move(name), std::move(listener)});
+  lock.unlock();
+
+  if (waiting)
+    for (const auto& action : waiting.mapped()) action();
+  return subscription;
+}
+
+void Events::unlisten(Subscription subscription) {
+  const std::scoped_lock lock(mutex_);
+  listeners_.erase(subscription);
+}
+
+void Events::when_heard(std::string name, std::function<void()> action) {
+  std::unique_lock lock(mutex_);
+  if (listeners_of(name).empty()) return unheard_[std::move(name)].push_back(std::move(action));
+  lock.unlock();
+  action();
+}
+
+void Events::deliver(std::string_view name, const std::string& payload) {
+  std::unique_lock lock(mutex_);
+  const auto listeners = listeners_of(name);
+  lock.unlock();
+  for (const auto& listener : listeners) listener(payload);
+}
+
+std::vector<Events::Listener> Events::listeners_of(std::string_view name) const {
+  std::vector<Listener> found;
+  for (const auto& [subscription, entry] : listeners_)
+    if (entry.first == name) found.push_back(entry.second);
+  return found;
+}
+
+}  // namespace korvi

@@ -1,0 +1,42 @@
+// Named events with a JSON payload, for the panel and for the program's own listeners. Usable from any thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/record.hpp"
+
+namespace korvi {
+
+class Events {
+ public:
+  using Listener = std::function<void(const std::string& payload)>;
+  enum class Subscription : std::uint64_t {};
+
+  // Listeners run on the calling thread, before this returns.
+  template <class Payload = std::nullptr_t>
+  void emit(std::string_view name, const Payload& payload = nullptr) {
+    deliver(name, write_json(payload));
+  }
+
+  Subscription listen(std::string name, Listener listener);
+  void unlisten(Subscription subscription);
+
+  // Runs `action` now if somebody listens to the event, and otherwise as soon as somebody does.
+  // For what must not be lost while the panel is still loading.
+  void when_heard(std::string name, std::function<void()> action);
+
+ private:
+  void deliver(std::string_view name, const std::string& payload);
+  std::vector<Listener> listeners_of(std::string_view name) const;
+
+  std::mutex mutex_;
+  std::map<Subscription, std::pair<std::string, Listener>> listeners_;
+  std::map<std::string, std::vector<std::function<void()>>> unheard_;
+  std::uint64_t subscriptions_ = 0;
+};
+
+}  // namespace korvi

@@ -1,0 +1,67 @@
+#include "shell/gtk/main_loop.hpp"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+
+#include "shell/gtk/glib.hpp"
+
+namespace korvi::gtk {
+namespace {
+
+// WebKit also takes the page's colour scheme from the theme's name.
+void keep_theme_light() {
+  auto* settings = gtk_settings_get_default();
+  char* raw_name = nullptr;
+  g_object_get(settings, "gtk-theme-name", &raw_name, nullptr);
+  const Text owned_name(raw_name);
+  std::string name = raw_name != nullptr ? raw_name : "";
+  for (const std::string_view ending : {"-dark", "-Dark", ":dark"}) {
+    if (!name.ends_with(ending)) continue;
+    name.resize(name.size() - ending.size());
+    g_object_set(settings, "gtk-theme-name", name.c_str(), nullptr);
+  }
+  g_object_set(settings, "gtk-application-prefer-dark-theme", FALSE, nullptr);
+}
+
+}  // namespace
+
+Result<> MainLoop::prepare(const Context& context) {
+  g_set_prgname("korvi");
+  g_set_application_name(std::string(context.product_name).c_str());
+  if (!gtk_init_check(nullptr, nullptr)) return refuse("there is no display to open a window on");
+  keep_theme_light();
+  return {};
+}
+
+Ending MainLoop::run() {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    g_unix_signal_add(signal, Callback<&MainLoop::on_signal>::call, this);
+  gtk_main();
+  return ending_;
+}
+
+void MainLoop::post(std::move_only_function<void()> work) {
+  using Work = decltype(work);
+  const auto run_once = [](void* data) {
+    (*std::unique_ptr<Work>(static_cast<Work*>(data)))();
+    return G_SOURCE_REMOVE;
+  };
+  // At idle priority, so that input and drawing come first.
+  g_idle_add(run_once, std::make_unique<Work>(std::move(work)).release());
+}
+
+void MainLoop::end(Ending ending) {
+  post([this, ending] {
+    ending_ = ending;
+    gtk_main_quit();
+  });
+}
+
+int MainLoop::on_signal() {
+  end(Ending::quit);
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace korvi::gtk

@@ -1,0 +1,83 @@
+#include "shell/gtk/web_context.hpp"
+
+#include "base/log.hpp"
+#include "base/process.hpp"
+
+namespace korvi::gtk {
+namespace {
+
+Result<ServedFile> find_file(const Context& context, WebKitURISchemeRequest* request) {
+  if (!is_panel_address(webkit_uri_scheme_request_get_uri(request))) return refuse("That is not the panel's address.");
+  return serve_asset(context.assets, context.security_policy, webkit_uri_scheme_request_get_path(request));
+}
+
+void serve(WebKitURISchemeRequest* request, void* context) {
+  const auto file = find_file(*static_cast<const Context*>(context), request);
+  if (!file) {
+    const Owned<GError, g_error_free> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, file.error().c_str()));
+    return webkit_uri_scheme_request_finish_error(request, error.get());
+  }
+
+  const std::string type(file->content_type);
+  auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", type.c_str());
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", std::string(panel_origin).c_str());
+  if (file->security_policy)
+    soup_message_headers_append(headers, "Content-Security-Policy", file->security_policy->c_str());
+
+  const Bytes bytes(g_bytes_new(file->bytes.data(), file->bytes.size()));
+  const Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  const Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), std::ssize(file->bytes)));
+  webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+// Containers and some distributions forbid the namespaces that the sandbox needs, and WebKit then aborts.
+bool sandbox_works() {
+  const auto trial = build_std_command("/usr/bin/bwrap", {"--unshare-all", "--ro-bind", "/", "/", "--proc", "/proc",
+                                                          "--dev", "/dev", "/usr/bin/bwrap", "--version"})
+                         .run();
+  return trial && trial->status.success();
+}
+
+void turn_off(WebKitSettings* settings, std::string_view identifier) {
+  const Owned<WebKitFeatureList, webkit_feature_list_unref> features(webkit_settings_get_all_features());
+  for (gsize index = 0; index < webkit_feature_list_get_length(features.get()); ++index) {
+    auto* feature = webkit_feature_list_get(features.get(), index);
+    if (webkit_feature_get_identifier(feature) == identifier)
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+  }
+}
+
+}  // namespace
+
+Owned<WebKitWebContext> make_web_context(const Context& context) {
+  const auto data = fmt::format("{}/{}", g_get_user_data_dir(), context.identifier);
+  const auto cache = fmt::format("{}/{}", g_get_user_cache_dir(), context.identifier);
+  const Owned<WebKitWebsiteDataManager> storage(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  Owned<WebKitWebContext> web(webkit_web_context_new_with_website_data_manager(storage.get()));
+
+  webkit_web_context_set_cache_model(web.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  webkit_web_context_set_automation_allowed(web.get(), environment_text("KORVI_AUTOMATION") == "1");
+  if (sandbox_works()) webkit_web_context_set_sandbox_enabled(web.get(), TRUE);
+  else log_line("this system does not allow the web view's sandbox; the panel runs without it");
+
+  const std::string scheme(panel_scheme);
+  webkit_web_context_register_uri_scheme(web.get(), scheme.c_str(), serve, const_cast<Context*>(&context), nullptr);
+  auto* security = webkit_web_context_get_security_manager(web.get());
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  return web;
+}
+
+Owned<WebKitSettings> make_web_settings() {
+  Owned<WebKitSettings> settings(webkit_settings_new());
+  // With compositing switched off, as people do to cure a blank window, a view transition crashes the whole program.
+  if (webkit_settings_get_hardware_acceleration_policy(settings.get()) == WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER)
+    turn_off(settings.get(), "ViewTransitions");
+  return settings;
+}
+
+}  // namespace korvi::gtk

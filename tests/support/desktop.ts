@@ -1,0 +1,136 @@
+// A desktop of the test's own: a virtual screen, a window manager, a session bus, a home folder and a PATH.
+import { type ChildProcess, execFile, type SpawnOptions, spawn } from "node:child_process";
+import { once } from "node:events";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { createInterface } from "node:readline";
+import type { Readable } from "node:stream";
+import { promisify } from "node:util";
+import { onTestFinished, vi } from "vitest";
+
+export const projectFolder = join(import.meta.dirname, "../..");
+
+// With no service folders, the bus starts nothing of the machine's own.
+const busConfiguration = (folder: string) => `<busconfig>
+  <type>session</type>
+  <listen>unix:path=${folder}/bus</listen>
+  <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+</busconfig>`;
+
+function systemProgram(name: string): string {
+  const path = [`/usr/bin/${name}`, `/bin/${name}`].find(existsSync);
+  if (!path) throw new Error(`${name} is not installed`);
+  return path;
+}
+
+async function firstLine(stream: Readable | null): Promise<string> {
+  for await (const line of createInterface(stream as Readable)) return line;
+  throw new Error("a helper program ended without a word");
+}
+
+export const until = <T>(attempt: () => T | Promise<T>) => vi.waitFor(attempt, { timeout: 30_000, interval: 50 });
+
+export const hasEnded = (child: ChildProcess) => child.exitCode !== null || child.signalCode !== null;
+
+export class Desktop {
+  readonly root = mkdtempSync("/tmp/korvi-test-");
+  readonly home = join(this.root, "home");
+  readonly korviHome = join(this.root, "korvi");
+  readonly environment: Record<string, string> = {
+    HOME: this.home,
+    KORVI_HOME: this.korviHome,
+    PATH: join(this.root, "bin"),
+    XDG_RUNTIME_DIR: join(this.root, "run"),
+    LANG: "C.UTF-8",
+    NO_AT_BRIDGE: "1",
+  };
+  readonly #children: ChildProcess[] = [];
+
+  /** It ends with the running test. A screen up to 1,010 pixels high leaves the window unscaled. */
+  static async start(screen: `${number}x${number}` | "wayland" = "1280x1000"): Promise<Desktop> {
+    const desktop = new Desktop();
+    onTestFinished(() => desktop.#stop());
+    for (const name of ["home", "bin", "run"]) mkdirSync(join(desktop.root, name), { mode: 0o700 });
+    await Promise.all([desktop.#startBus(), screen === "wayland" ? desktop.#startWayland() : desktop.#startX(screen)]);
+    return desktop;
+  }
+
+  /** Starts a program, given by its path or as the name of one of the system's, that ends with the desktop. */
+  spawn(program: string, args: string[], options: SpawnOptions = {}): ChildProcess {
+    const child = spawn(program.includes("/") ? program : systemProgram(program), args, {
+      stdio: "ignore",
+      ...options,
+      env: { ...this.environment, ...options.env },
+      // A group of its own, so that its children end with it.
+      detached: true,
+    });
+    this.#children.push(child);
+    return child;
+  }
+
+  /** Runs one of the system's programs to its end, and gives its output. */
+  async run(name: string, ...args: string[]): Promise<string> {
+    return (await promisify(execFile)(systemProgram(name), args, { env: this.environment })).stdout.trim();
+  }
+
+  /** The X11 id of a window that is showing and whose title matches. */
+  waitForWindow(title: string): Promise<string> {
+    return until(() => this.run("xdotool", "search", "--onlyvisible", "--name", title));
+  }
+
+  installScript(name: string, body: string): void {
+    writeFileSync(join(this.root, "bin", name), `#!/bin/sh\n${body}\n`, { mode: 0o755 });
+  }
+
+  installSystemPrograms(...names: string[]): void {
+    for (const name of names) symlinkSync(systemProgram(name), join(this.root, "bin", name));
+  }
+
+  /** Saves the screen, or one window of it, as build/screenshots/<name>.png. */
+  async screenshot(name: string, window = "root"): Promise<void> {
+    const folder = join(projectFolder, "build/screenshots");
+    mkdirSync(folder, { recursive: true });
+    await this.run("import", "-window", window, join(folder, `${name}.png`));
+  }
+
+  async #startBus(): Promise<void> {
+    const configuration = join(this.root, "bus.conf");
+    writeFileSync(configuration, busConfiguration(join(this.root, "run")));
+    const args = ["--nofork", "--print-address", `--config-file=${configuration}`];
+    const bus = this.spawn("dbus-daemon", args, { stdio: ["ignore", "pipe", "ignore"] });
+    this.environment.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout);
+  }
+
+  async #startX(screen: string): Promise<void> {
+    const args = ["-displayfd", "1", "-screen", "0", `${screen}x24`, "-nolisten", "tcp", "-noreset"];
+    const server = this.spawn("Xvfb", args, { stdio: ["ignore", "pipe", "ignore"] });
+    this.environment.DISPLAY = `:${await firstLine(server.stdout)}`;
+    // Openbox names itself before it is ready, and loses a window that opens in between.
+    const manager = this.spawn("openbox", ["--startup", "/bin/echo ready"], { stdio: ["ignore", "pipe", "ignore"] });
+    await firstLine(manager.stdout);
+  }
+
+  async #startWayland(): Promise<void> {
+    const args = ["--backend=headless-backend.so", "--socket=wayland", "--width=1280", "--height=1000", "--use-pixman"];
+    this.spawn("weston", args);
+    await vi.waitUntil(() => existsSync(join(this.root, "run/wayland")), 30_000);
+    this.environment.WAYLAND_DISPLAY = "wayland";
+  }
+
+  async #stop(): Promise<void> {
+    for (const child of this.#children.reverse()) {
+      const signalGroup = (signal: NodeJS.Signals) => {
+        try {
+          if (child.pid) process.kill(-child.pid, signal);
+        } catch {
+          // All of it has ended already.
+        }
+      };
+      signalGroup("SIGTERM");
+      const force = setTimeout(signalGroup, 5000, "SIGKILL");
+      if (child.pid && !hasEnded(child)) await once(child, "exit");
+      clearTimeout(force);
+    }
+    rmSync(this.root, { recursive: true, force: true, maxRetries: 10 });
+  }
+}
