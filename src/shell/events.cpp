@@ -26,11 +26,11 @@ void Events::when_heard(std::string name, std::function<void()> action) {
   action();
 }
 
-void Events::deliver(std::string_view name, const std::string& payload) {
+void Events::emit_text(std::string_view name, const std::string& json) {
   std::unique_lock lock(mutex_);
   const auto listeners = listeners_of(name);
   lock.unlock();
-  for (const auto& listener : listeners) listener(payload);
+  for (const auto& listener : listeners) listener(json);
 }
 
 std::vector<Events::Listener> Events::listeners_of(std::string_view name) const {

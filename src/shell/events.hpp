@@ -19,8 +19,9 @@ class Events {
   // Listeners run on the calling thread, before this returns.
   template <class Payload = std::nullptr_t>
   void emit(std::string_view name, const Payload& payload = nullptr) {
-    deliver(name, write_json(payload));
+    emit_text(name, write_json(payload));
   }
+  void emit_text(std::string_view name, const std::string& json);
 
   Subscription listen(std::string name, Listener listener);
   void unlisten(Subscription subscription);
@@ -30,7 +31,6 @@ class Events {
   void when_heard(std::string name, std::function<void()> action);
 
  private:
-  void deliver(std::string_view name, const std::string& payload);
   std::vector<Listener> listeners_of(std::string_view name) const;
 
   std::mutex mutex_;
