@@ -7,6 +7,7 @@
 #include "shell/context.hpp"
 #include "shell/installation.hpp"
 #include "shell/login_item.hpp"
+#include "websession/sign_in.hpp"
 
 namespace korvi {
 
@@ -22,6 +23,9 @@ struct AppState {
   WindowController window{desktop_window, loop, events};
   LoginItem login_item{context.product_name, installation.program};
   Notices notices;
+  WorkerRunner runner{installation.resources};
+  Worker worker{runner, events, clock, tasks};
+  SignIn sign_in{worker, window};
 };
 
 }  // namespace korvi

@@ -1,6 +1,7 @@
 #include "app/command_table.hpp"
 
 #include "app/host_commands.hpp"
+#include "worker/commands.hpp"
 
 namespace korvi {
 namespace {
@@ -35,14 +36,40 @@ void add_notice_commands(auto& table) {
   table.main_thread("notice_withdraw", notice_withdraw, "ids");
 }
 
+void add_worker_commands(auto& table) {
+  table.task("decline_pairing", decline_pairing, "broker", "nonce");
+  table.main_thread("dev_can_restore", dev_can_restore);
+  table.task("dev_reset", dev_reset);
+  table.task("dev_restore", dev_restore);
+  table.task("disconnect", disconnect);
+  table.task("forget_app", forget_app, "appId", "environment");
+  table.task("pair", pair, "broker", "nonce");
+  table.task("pause", pause);
+  table.task("reconnect", reconnect);
+  table.task("refresh", refresh);
+  table.task("status", &Worker::snapshot_status);
+  table.main_thread("stop_run", stop_run, "run");
+  table.task("unpair_app", unpair_app, "appId", "environment");
+}
+
+void add_sign_in_commands(auto& table) {
+  table.task("cancel_sign_in", &SignIn::cancel_sign_in);
+  table.task("sign_in_answer", &SignIn::sign_in_answer, "line");
+  table.task("sign_in_korvi", &SignIn::sign_in_korvi, "here");
+  table.task("sign_out_korvi", sign_out_korvi);
+  table.task("web_sign_in", web_sign_in, "url");
+}
+
 }  // namespace
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
-  auto table =
-      table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item, state.notices);
+  auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
+                          state.notices, state.worker, state.sign_in);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
+  add_worker_commands(*table);
+  add_sign_in_commands(*table);
   return table;
 }
 

@@ -35,6 +35,13 @@ bool path_exists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
+std::optional<fs::file_time_type> modification_time(const fs::path& path) {
+  std::error_code error;
+  const auto time = fs::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
 SystemResult<std::string> read_file(const fs::path& path) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file) return system_failure();

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace fs = std::filesystem;
 
 // Whether the metadata can be read, following links.
 bool path_exists(const fs::path& path);
+
+// Nothing when the metadata cannot be read.
+std::optional<fs::file_time_type> modification_time(const fs::path& path);
 
 SystemResult<std::string> read_file(const fs::path& path);
 

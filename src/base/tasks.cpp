@@ -29,4 +29,11 @@ Task<> Latch::wait() {
   while (!open_) co_await timer_.async_wait(with_error);
 }
 
+Task<AsyncMutex::Guard> AsyncMutex::lock() {
+  const auto turn = std::make_shared<Latch>(co_await asio::this_coro::executor);
+  Guard guard(turn.get(), [turn](void*) { turn->open(); });
+  if (const auto before = std::exchange(last_turn_, turn)) co_await before->wait();
+  co_return guard;
+}
+
 }  // namespace korvi

@@ -68,4 +68,16 @@ class Latch {
   bool open_ = false;
 };
 
+// For what must stay whole across a wait. Tasks get it in the order in which they asked.
+class AsyncMutex {
+ public:
+  // Held until it goes away.
+  using Guard = std::shared_ptr<void>;
+
+  Task<Guard> lock();
+
+ private:
+  std::shared_ptr<Latch> last_turn_;
+};
+
 }  // namespace korvi

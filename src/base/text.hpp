@@ -19,6 +19,9 @@ std::string_view first_characters(std::string_view text, std::size_t count);
 std::size_t find_white_space(std::string_view text);
 std::string_view trim(std::string_view text);
 
+// Removes the prefix as often as it repeats.
+std::string_view strip_prefixes(std::string_view text, std::string_view prefix);
+
 // Keeps empty pieces, so there is always at least one.
 std::vector<std::string_view> split(std::string_view text, char separator);
 

@@ -13,6 +13,9 @@
 #include "shell/gtk/main_loop.hpp"
 #include "shell/gtk/panel_window.hpp"
 #include "shell/gtk/single_instance.hpp"
+#include "worker/commands.hpp"
+#include "worker/self_test.hpp"
+#include "worker/supervision.hpp"
 
 namespace korvi {
 namespace {
@@ -52,9 +55,31 @@ Result<Context> build_context_apart() {
   return context;
 }
 
+[[noreturn]] void run_self_test_mode(const Installation& installation, const fs::path& report_path) {
+  asio::io_context loop;
+  SystemClock clock;
+  const auto report = run_to_end(loop, run_self_test(clock, installation.resources));
+  if (!write_file(report_path, pretty_json(report.details) + '\n')) end_process(2);
+  end_process(report.passed ? 0 : 1);
+}
+
+fs::path default_report_path() {
+  const auto folder = environment_text("TMPDIR").value_or("");
+  auto path = fs::path(folder.empty() ? "/tmp" : folder) / "korvi-self-test.json";
+  // Anybody can leave a link under this name, to have us overwrite what it points to.
+  (void)remove_file(path);
+  return path;
+}
+
 void setup_app(AppState& state) {
   apply_login_item_default(state.login_item);
   state.window.scale_main_window();
+  state.tasks.spawn(start_worker_task(state.worker));
+}
+
+Task<> end_children(AppState& state) {
+  co_await shut_down_worker(state.worker);
+  co_await state.sign_in.shut_down();
 }
 
 void start_again(AppState& state, const Arguments& arguments) {
@@ -83,12 +108,7 @@ void start_again(AppState& state, const Arguments& arguments) {
   state.desktop_window.show();
 
   Links links(state.window, state.events, state.clock, [&](const ConnectLink& link) {
-    const auto or_null = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
-    state.events.emit("korvi-link", Json{{"url", link.url},
-                                         {"nonce", or_null(link.nonce)},
-                                         {"want", or_null(link.want)},
-                                         {"theme", or_null(link.theme)},
-                                         {"identity", nullptr}});
+    state.tasks.spawn(describe_link_app(state.worker, {link.url, link.nonce, link.want, link.theme}));
   });
   links.on_first_launch(arguments);
   instance.on_launch(std::bind_front(&Links::on_second_instance, &links));
@@ -96,6 +116,7 @@ void start_again(AppState& state, const Arguments& arguments) {
   const auto ending = loop.run();
   state.tasks.loop().stop();
   task_thread.join();
+  run_to_end(state.tasks.loop(), end_children(state));
   instance.release();
   if (ending == Ending::restart) start_again(state, arguments);
   end_process(0);
@@ -110,7 +131,10 @@ void run(const Arguments& arguments) {
     log_line("creating the generated context failed: {}", context.error());
     end_process(start_failed);
   }
-  run_desktop(*context, find_installation(), arguments);
+  const auto installation = find_installation();
+  if (auto word = std::ranges::find(arguments, "--self-test"); word != arguments.end())
+    run_self_test_mode(installation, ++word != arguments.end() ? fs::path(*word) : default_report_path());
+  run_desktop(*context, installation, arguments);
 }
 
 }  // namespace korvi
