@@ -1,5 +1,7 @@
 // Every command with its arguments and answer, and every event with its payload.
 import type { Category, Notice } from "../lib/notices.ts";
+import type { LinkRequest, PairingProgress, SignInAnswer, SignInEvent } from "../lib/pairing.ts";
+import type { Status } from "../lib/status.ts";
 
 export interface Commands {
   "plugin:app|version"(): string;
@@ -23,10 +25,34 @@ export interface Commands {
   notice_post(args: { notice: Notice }): null;
   notice_setup(args: { categories: Category[] }): "granted" | "unavailable";
   notice_withdraw(args: { ids: string[] }): null;
+
+  decline_pairing(args: { broker: string; nonce: string }): null;
+  dev_can_restore(): boolean;
+  dev_reset(): null;
+  dev_restore(): null;
+  disconnect(): null;
+  forget_app(args: { appId: string; environment?: string | null }): null;
+  pair(args: { broker: string; nonce?: string | null }): null;
+  pause(): null;
+  reconnect(): null;
+  refresh(): Status;
+  status(): Status;
+  stop_run(args: { run: string }): null;
+  unpair_app(args: { appId: string; environment?: string | null }): null;
+
+  cancel_sign_in(): null;
+  sign_in_answer(args: { line: SignInAnswer }): null;
+  sign_in_korvi(args?: { here?: boolean }): null;
+  sign_out_korvi(): Status;
+  web_sign_in(args: { url: string }): string;
 }
 
 export interface Events {
   "window://focus": boolean;
   "korvi-dismissed": null;
+  "korvi-link": LinkRequest;
+  "korvi://pairing": PairingProgress;
+  "korvi://status": Status;
+  "korvi://signin": SignInEvent;
   "korvi://signed-in": { state: string; proof: string };
 }
