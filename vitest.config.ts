@@ -6,6 +6,14 @@ export default defineConfig({
       { test: { name: "panel", include: ["panel/**/*.test.{ts,tsx}"], environment: "happy-dom" } },
       {
         test: {
+          name: "worker",
+          include: ["tests/worker/**/*.test.ts"],
+          testTimeout: 60_000,
+          expect: { poll: { timeout: 30_000 } },
+        },
+      },
+      {
+        test: {
           name: "window",
           include: ["tests/e2e/**/*.test.ts"],
           // Generous, since they only bound a failure: nothing waits them out.

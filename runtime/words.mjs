@@ -1,0 +1,72 @@
+// The worker's command line: which words lead to which handler.
+import { signIn } from "./profile.mjs";
+import { status, version } from "./status.mjs";
+
+/**
+ * Gives the answer to print, if any, or throws the sentence that the person reads.
+ * @typedef {(rest: string[]) => unknown} Handler
+ */
+
+/** @type {(sentence: string) => Handler} */
+const refuse = (sentence) => () => {
+  throw new Error(sentence);
+};
+
+/** @param {string} what */
+const needsService = (what) => refuse(`${what} needs the Korvi service, which this build doesn't connect to.`);
+
+const pairing = needsService("Pairing");
+const backup = needsService("Backup");
+const lending = needsService("Lending to apps");
+const sharing = needsService("Sharing chats with apps");
+const unknown = refuse("This build of Korvi can't do that.");
+
+/**
+ * A key is the whole command line, or its first words and "*" for whatever follows. The first that fits is taken.
+ * @type {Record<string, Handler>}
+ */
+const handlers = {
+  "--version": () => version,
+  "--status --json": status,
+  "--reset": () => undefined, // it keeps no pairing to clear
+  "signin *": signIn,
+  // This answer makes the program open the tool's own sign-in.
+  "ai-signin *": () => ({ ok: false, unavailable: true }),
+
+  store: () => ({ listings: [], sections: [] }),
+  skills: () => ({ skills: [], claude: [] }),
+  connections: () => ({ connections: [], catalogue: [] }),
+  passport: () => ({ enabled: false, pending: [], backup: false }),
+  "passport places": () => ({ places: [] }),
+
+  // The program reads these lines for phrases: "Pairing was declined" is what reaches the panel as a failure, while
+  // "paired." or "paired with" would pass for a success.
+  "login *": refuse("Pairing was declined: it needs the Korvi service, which this build doesn't connect to."),
+  "": needsService("Serving apps"),
+  "describe *": pairing,
+  "decline *": pairing,
+  "forget *": pairing,
+  // An ask's error output is never read, so its refusal is an answer.
+  ask: () => ({ type: "error", message: "This build of Korvi can't answer a quick ask." }),
+  signout: refuse("There is no account to sign out of: your profile is only on this computer."),
+  "skills *": lending,
+  "connections *": lending,
+  "passport backup *": backup,
+  "passport restore *": backup,
+  "passport threads-sync *": backup,
+  "passport threads-apps *": sharing,
+  "passport threads-apps-remove *": sharing,
+  "passport thread-shares *": sharing,
+  "passport thread-share *": sharing,
+};
+
+/** @param {string[]} words */
+export function handlerFor(words) {
+  for (const [key, handler] of Object.entries(handlers)) {
+    const fixed = key.split(" ").filter((word) => word && word !== "*");
+    const rest = words.slice(fixed.length);
+    const begins = fixed.every((word, index) => word === words[index]);
+    if (begins && (key.endsWith("*") || rest.length === 0)) return { handler, rest };
+  }
+  return { handler: unknown, rest: words };
+}
