@@ -12,13 +12,16 @@ PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html p
 PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
 
-.PHONY: build run test format clean packages lint tidy test-unit test-scripts test-window
+.PHONY: build run demo test format clean packages lint tidy test-unit test-scripts test-window
 
 build: $(PACKED_PANEL) $(RUNTIME)/node $(RUNTIME)/worker.mjs build/release/build.ninja
 	cmake --build build/release
 
 run: build
 	scripts/run.sh
+
+demo: build
+	scripts/run.sh scripts/demo.mjs
 
 # The window's tests come last, so that they do not compete with compilers for the machine.
 test: build lint tidy test-unit test-scripts

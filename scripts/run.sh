@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Starts the release build. Without a display it uses a virtual one, and leaves a screenshot.
+# Starts the release build, or the program given. Without a display it uses a virtual one, and leaves a screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$PWD/build/release/bin/korvi
+program=$PWD/${1:-build/release/bin/korvi}
 picture=$PWD/build/screenshot.png
 
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
-  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x900x24' dbus-run-session -- "$0" --virtual
-elif [[ ${1:-} != --virtual ]]; then
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x900x24' dbus-run-session -- "$0" "${1:-}" --virtual
+elif [[ ${2:-} != --virtual ]]; then
   exec "$program"
 fi
 

@@ -10,13 +10,6 @@ import { onTestFinished, vi } from "vitest";
 
 export const projectFolder = join(import.meta.dirname, "../..");
 
-// With no service folders, the bus starts nothing of the machine's own.
-const busConfiguration = (folder: string) => `<busconfig>
-  <type>session</type>
-  <listen>unix:path=${folder}/bus</listen>
-  <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
-</busconfig>`;
-
 function systemProgram(name: string): string {
   const path = [`/usr/bin/${name}`, `/bin/${name}`].find(existsSync);
   if (!path) throw new Error(`${name} is not installed`);
@@ -94,9 +87,9 @@ export class Desktop {
   }
 
   async #startBus(): Promise<void> {
-    const configuration = join(this.root, "bus.conf");
-    writeFileSync(configuration, busConfiguration(join(this.root, "run")));
-    const args = ["--nofork", "--print-address", `--config-file=${configuration}`];
+    const configuration = join(import.meta.dirname, "session-bus.conf");
+    const address = `unix:path=${this.root}/run/bus`;
+    const args = ["--nofork", "--print-address", `--address=${address}`, `--config-file=${configuration}`];
     const bus = this.spawn("dbus-daemon", args, { stdio: ["ignore", "pipe", "ignore"] });
     this.environment.DBUS_SESSION_BUS_ADDRESS = await firstLine(bus.stdout);
   }

@@ -1,0 +1,37 @@
+// The answer to "--status --json".
+import { join } from "node:path";
+import { homeFolder, readJson, readState } from "./home.mjs";
+import { answer } from "./output.mjs";
+import { ownerOf } from "./sign-in.mjs";
+
+function policyInForce() {
+  return {
+    roots: [join(homeFolder(), "work")],
+    allowTools: ["Read", "Glob", "Grep"],
+    askTools: ["Write", "Edit", "NotebookEdit", "Bash"],
+    denyTools: ["WebSearch", "WebFetch"],
+    maxConcurrency: 2,
+    ...readJson("policy.json"),
+    path: join(homeFolder(), "policy.json"),
+  };
+}
+
+export function probe({ version, runtimes, unusable, haveApps, account }) {
+  const { pairings, signedInAt } = readState();
+  const newest = pairings.at(-1);
+  answer({
+    version,
+    paired: pairings.length > 0,
+    runtimes,
+    unusable,
+    haveApps,
+    policy: policyInForce(),
+    service: { state: "not-installed", unitPath: null },
+    app: newest?.app ?? null,
+    // An app that is paired in two environments is still one app.
+    apps: [...new Map(pairings.map(({ app }) => [app.id, app])).values()],
+    serving: pairings.map(({ app, environment, broker }) => ({ id: app.id, name: app.name, environment, broker })),
+    broker: newest?.broker ?? null,
+    owner: ownerOf(account, signedInAt),
+  });
+}

@@ -1,0 +1,30 @@
+// The long-running worker: it reports each pairing's link, and then waits for cues.
+import { nextCue } from "./cues.mjs";
+import { readScenario, readState, writeJson } from "./home.mjs";
+import { crash, refuse, say } from "./output.mjs";
+
+const linkLines = {
+  live: (socket) => [`connected to ${socket}`, "paired — ready for runs"],
+  down: () => ["reconnecting in 5s"],
+  refused: (socket) => [`${socket} refused this machine's key`],
+};
+
+function report({ brokers, runtimes }) {
+  const limited = runtimes.filter(({ limits }) => limits);
+  writeJson("limits.json", Object.fromEntries(limited.map(({ id, limits }) => [id, limits])));
+
+  for (const { app, environment, broker } of readState().pairings) {
+    const key = environment ? `${app.name} (${environment})` : app.name;
+    const lines = linkLines[brokers[broker]?.link ?? "live"](broker.replace(/^http/, "ws"));
+    for (const line of [`serving ${app.name}`, ...lines]) say(`[${key}] ${line}`);
+  }
+}
+
+const cues = { crash, report: () => report(readScenario()) };
+
+export async function serve(scenario) {
+  if (readState().pairings.length === 0) refuse("This machine has no pairing to serve.");
+  say("checking runtimes…");
+  report(scenario);
+  for (;;) cues[await nextCue("serving")]();
+}
