@@ -8,8 +8,10 @@
 #include "app/command_table.hpp"
 #include "app/host_commands.hpp"
 #include "app/start/build_context.hpp"
+#include "app/tray_controller.hpp"
 #include "base/log.hpp"
 #include "base/process.hpp"
+#include "shell/gtk/indicator.hpp"
 #include "shell/gtk/main_loop.hpp"
 #include "shell/gtk/panel_window.hpp"
 #include "shell/gtk/single_instance.hpp"
@@ -82,6 +84,9 @@ Task<> end_children(AppState& state) {
   co_await state.sign_in.shut_down();
 }
 
+// The loop is running and has nothing to draw, so loading the tray's library holds up no frame.
+void on_run_event(TrayController& tray) { tray.build_tray(); }
+
 void start_again(AppState& state, const Arguments& arguments) {
   const auto kept = without_links(arguments);
   const auto command = build_command(state.installation.program, Arguments(std::next(kept.begin()), kept.end()));
@@ -102,6 +107,10 @@ void start_again(AppState& state, const Arguments& arguments) {
   const auto commands = make_command_table(state);
   panel.load(*commands, state.events, loop, std::bind_front(&WindowController::on_window_event, &state.window));
 
+  // Before any task can publish a status.
+  gtk::Indicator indicator{std::string(context.identifier)};
+  TrayController tray(indicator, loop, state.events, state.window);
+
   const auto keep_running = asio::make_work_guard(state.tasks.loop());
   std::thread task_thread([&] { state.tasks.loop().run(); });
   setup_app(state);
@@ -113,6 +122,7 @@ void start_again(AppState& state, const Arguments& arguments) {
   links.on_first_launch(arguments);
   instance.on_launch(std::bind_front(&Links::on_second_instance, &links));
 
+  loop.post([&] { on_run_event(tray); });
   const auto ending = loop.run();
   state.tasks.loop().stop();
   task_thread.join();

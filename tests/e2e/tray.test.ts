@@ -1,0 +1,51 @@
+// The tray item, read and clicked over the session bus.
+import { once } from "node:events";
+import { mkdirSync, readdirSync, readFileSync, statSync, symlinkSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { expect, test } from "vitest";
+import { Desktop, projectFolder } from "../support/desktop.ts";
+import { Korvi } from "../support/korvi.ts";
+import { Tray } from "../support/tray.ts";
+
+const menuSaying = (state: string) => [`(${state})`, "-", "Open Korvi", "Quit"];
+
+test("follows the status, opens the closed window, and quits", async () => {
+  const desktop = await Desktop.start();
+  const tray = await Tray.start(desktop);
+  const korvi = await Korvi.start(desktop);
+  await expect.poll(() => tray.menu()).toEqual(menuSaying("Starting…"));
+  expect(await tray.property("Status")).toBe("Active");
+
+  await korvi.closeWindow();
+  await expect.poll(() => korvi.window()).toMatchObject({ visible: false });
+  await tray.click("Open Korvi");
+  await expect.poll(() => korvi.window()).toMatchObject({ visible: true });
+
+  const ended = once(korvi.process, "exit");
+  // The program may be gone before it has answered.
+  await tray.click("Quit").catch(() => {});
+  expect(await ended).toEqual([0, null]);
+});
+
+test("joins a tray that starts later, and keeps its icon out of a folder that someone else has prepared", async () => {
+  const desktop = await Desktop.start();
+  const planted = join(desktop.root, "planted");
+  mkdirSync(planted, { mode: 0o700 });
+  symlinkSync(planted, join(desktop.root, "run/app.korvi.connect.tray"));
+  await Korvi.start(desktop);
+
+  const icon = await (await Tray.start(desktop)).property("IconName");
+  expect(readFileSync(icon)).toEqual(readFileSync(join(projectFolder, "packaging/icons/tray.png")));
+  expect(statSync(dirname(icon)).mode & 0o777).toBe(0o700);
+  expect(readdirSync(planted)).toEqual([]);
+});
+
+test("says so and runs on when neither library loads", async () => {
+  const desktop = await Desktop.start();
+  const broken = join(desktop.root, "libraries");
+  mkdirSync(broken);
+  for (const name of ["libayatana-appindicator3.so.1", "libappindicator3.so.1"]) writeFileSync(join(broken, name), "");
+  const korvi = await Korvi.start(desktop, { env: { LD_LIBRARY_PATH: broken } });
+  await expect.poll(korvi.log).toMatch(/^\[korvi\] no menu bar item: .*libayatana-appindicator3.*libappindicator3/m);
+  expect(await korvi.invoke("detach")).toBeNull();
+});
