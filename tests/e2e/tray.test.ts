@@ -5,6 +5,7 @@ import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import { Desktop, projectFolder } from "../support/desktop.ts";
 import { Korvi } from "../support/korvi.ts";
+import { ScriptedWorker } from "../support/scripted-worker.ts";
 import { Tray } from "../support/tray.ts";
 
 const menuSaying = (state: string) => [`(${state})`, "-", "Open Korvi", "Quit"];
@@ -12,9 +13,16 @@ const menuSaying = (state: string) => [`(${state})`, "-", "Open Korvi", "Quit"];
 test("follows the status, opens the closed window, and quits", async () => {
   const desktop = await Desktop.start();
   const tray = await Tray.start(desktop);
-  const korvi = await Korvi.start(desktop);
-  await expect.poll(() => tray.menu()).toEqual(menuSaying("Starting…"));
+  const notes = { app: { id: "notes", name: "Notes" }, pairedAt: "2025-03-01T09:00:00.000Z" };
+  const worker = new ScriptedWorker(desktop, { brokers: { "https://notes.example/broker": notes } });
+  const korvi = await Korvi.start(desktop, { program: worker.program });
+  await expect.poll(() => tray.menu()).toEqual(menuSaying("Serving"));
   expect(await tray.property("Status")).toBe("Active");
+
+  await korvi.invoke("pause");
+  await expect.poll(() => tray.menu()).toEqual(menuSaying("Paused"));
+  await korvi.invoke("reconnect");
+  await expect.poll(() => tray.menu()).toEqual(menuSaying("Serving"));
 
   await korvi.closeWindow();
   await expect.poll(() => korvi.window()).toMatchObject({ visible: false });
@@ -25,6 +33,7 @@ test("follows the status, opens the closed window, and quits", async () => {
   // The program may be gone before it has answered.
   await tray.click("Quit").catch(() => {});
   expect(await ended).toEqual([0, null]);
+  await expect.poll(() => worker.running()).toEqual([]);
 });
 
 test("joins a tray that starts later, and keeps its icon out of a folder that someone else has prepared", async () => {
