@@ -3,6 +3,7 @@
 
 #include "shell/event_loop.hpp"
 #include "shell/events.hpp"
+#include "shell/folder_chooser.hpp"
 #include "shell/main_window.hpp"
 
 namespace korvi {
@@ -20,6 +21,12 @@ struct FakeMainWindow final : MainWindow {
 
   int times_shown = 0;
   std::vector<Pin> pins;
+};
+
+struct FakeFolderChooser final : FolderChooser {
+  Task<Result<std::optional<std::string>>> choose_folder() override { co_return choice; }
+
+  Result<std::optional<std::string>> choice;
 };
 
 // The payloads of one event, in order.
