@@ -33,6 +33,7 @@ lint: node_modules/.installed
 	scripts/check-layers.sh
 	$(NPM_BIN)/biome ci --error-on-warnings --colors=off
 	$(NPM_BIN)/tsc
+	$(NPM_BIN)/tsc --project runtime
 
 tidy: $(patsubst %,build/tidy/%.ok,$(filter src/%.cpp,$(CXX_FILES)))
 
