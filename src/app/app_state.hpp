@@ -5,8 +5,10 @@
 #include "base/clock.hpp"
 #include "notify/notices.hpp"
 #include "shell/context.hpp"
+#include "shell/desktop_chooser.hpp"
 #include "shell/installation.hpp"
 #include "shell/login_item.hpp"
+#include "shell/zenity_dialog.hpp"
 #include "websession/sign_in.hpp"
 
 namespace korvi {
@@ -16,11 +18,15 @@ struct AppState {
   const Installation& installation;
   EventLoop& loop;
   Window& desktop_window;
+  FileDialog& portal_dialog;
 
   Tasks tasks;
   SystemClock clock;
   Events events;
   WindowController window{desktop_window, loop, events};
+  ZenityDialog zenity_dialog;
+  DesktopChooser chooser{desktop_window, loop, portal_dialog, zenity_dialog};
+  FolderChooser& folder_chooser = chooser;
   LoginItem login_item{context.product_name, installation.program};
   Notices notices;
   WorkerRunner runner{installation.resources};

@@ -64,7 +64,7 @@ void add_sign_in_commands(auto& table) {
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
-                          state.notices, state.worker, state.sign_in);
+                          state.notices, state.worker, state.sign_in, state.folder_chooser);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);

@@ -62,6 +62,11 @@ class Window : public Interface {
   virtual Result<> set_min_size(std::optional<Size> size) = 0;
   virtual Result<> set_max_size(std::optional<Size> size) = 0;
 
+  virtual bool is_visible() const = 0;
+
+  // How the desktop portal names it as a dialog's parent, also while it is hidden. Empty when there is no such name.
+  virtual std::string native_handle() const = 0;
+
   virtual std::optional<Position> outer_position() const = 0;
   virtual std::optional<PhysicalSize> outer_size() const = 0;
   virtual std::optional<PhysicalSize> inner_size() const = 0;

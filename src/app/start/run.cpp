@@ -14,6 +14,7 @@
 #include "shell/gtk/indicator.hpp"
 #include "shell/gtk/main_loop.hpp"
 #include "shell/gtk/panel_window.hpp"
+#include "shell/gtk/portal_dialog.hpp"
 #include "shell/gtk/single_instance.hpp"
 #include "worker/commands.hpp"
 #include "worker/self_test.hpp"
@@ -80,6 +81,7 @@ void setup_app(AppState& state) {
 }
 
 Task<> end_children(AppState& state) {
+  state.zenity_dialog.close_all();
   co_await shut_down_worker(state.worker);
   co_await state.sign_in.shut_down();
 }
@@ -103,7 +105,8 @@ void start_again(AppState& state, const Arguments& arguments) {
 
   gtk::MainLoop loop;
   gtk::PanelWindow panel(context);
-  AppState state{context, installation, loop, panel.get_main_window()};
+  gtk::PortalDialog portal_dialog(loop);
+  AppState state{context, installation, loop, panel.get_main_window(), portal_dialog};
   const auto commands = make_command_table(state);
   panel.load(*commands, state.events, loop, std::bind_front(&WindowController::on_window_event, &state.window));
 

@@ -66,7 +66,7 @@ void Frame::show() { gtk_widget_show(widget()); }
 
 void Frame::hide() {
   // A window that is mapped again is placed anew, unless it asks for the place where it was.
-  const auto place = gtk_widget_get_visible(widget()) ? outer_position() : std::nullopt;
+  const auto place = is_visible() ? outer_position() : std::nullopt;
   gtk_widget_hide(widget());
   if (place) set_position(*place);
 }
@@ -124,6 +124,12 @@ Result<> Frame::set_min_size(std::optional<Size> size) {
 Result<> Frame::set_max_size(std::optional<Size> size) {
   max_size_ = size;
   return apply_size();
+}
+
+// On Wayland a window's handle ends when it is hidden.
+std::string Frame::native_handle() const {
+  auto* surface = gtk_widget_get_window(widget());
+  return GDK_IS_X11_WINDOW(surface) ? fmt::format("x11:{:x}", gdk_x11_window_get_xid(surface)) : "";
 }
 
 std::optional<Position> Frame::outer_position() const {

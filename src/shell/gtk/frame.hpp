@@ -31,6 +31,8 @@ class Frame final : public Window {
   Result<> set_size(Size size) override;
   Result<> set_min_size(std::optional<Size> size) override;
   Result<> set_max_size(std::optional<Size> size) override;
+  bool is_visible() const override { return gtk_widget_get_visible(widget()) != FALSE; }
+  std::string native_handle() const override;
   std::optional<Position> outer_position() const override;
   std::optional<PhysicalSize> outer_size() const override;
   std::optional<PhysicalSize> inner_size() const override;

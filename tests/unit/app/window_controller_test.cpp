@@ -7,38 +7,6 @@
 namespace korvi {
 namespace {
 
-// A window on a monitor at scale 2, whose desktop never gets round to resizing it.
-struct SlowWindow final : Window {
-  void show() override {}
-  void hide() override {}
-  void minimize() override {}
-  void unminimize() override {}
-  void set_focus() override {}
-  void center() override {}
-  void start_dragging() override {}
-  void set_zoom(double) override {}
-  void set_position(Position to) override { position = to; }
-  void set_stacking(Stacking to) override { stacking = to; }
-  Result<> set_size(Size) override { return outcome; }
-  Result<> set_min_size(std::optional<Size>) override { return {}; }
-  Result<> set_max_size(std::optional<Size> size) override {
-    greatest = size;
-    return {};
-  }
-  std::optional<Position> outer_position() const override { return position; }
-  std::optional<PhysicalSize> outer_size() const override { return PhysicalSize{810, 1500}; }
-  std::optional<PhysicalSize> inner_size() const override { return inner; }
-  std::optional<Monitor> current_monitor() const override { return Monitor{{3000, 2000}, {100, 60}, {2900, 1940}, 2}; }
-  std::optional<Monitor> primary_monitor() const override { return {}; }
-  std::vector<Monitor> monitors() const override { return {}; }
-
-  Position position{5, 6};
-  Stacking stacking = Stacking::normal;
-  PhysicalSize inner{800, 1480};
-  std::optional<Size> greatest;
-  Result<> outcome;
-};
-
 struct WindowControllerTest : testing::Test {
   SlowWindow window;
   InstantLoop loop;
