@@ -83,6 +83,9 @@ std::expected<void, ReplaceFailure> replace_file(const fs::path& path, std::stri
     return give_up(ReplaceFailure::Step::write, written.error());
   if (::rename(sibling.c_str(), path.c_str()) != 0)
     return give_up(ReplaceFailure::Step::rename, system_failure().error());
+  // So that a power cut does not undo the rename. The new file is in force by now, so a failure here is not reported.
+  const Descriptor folder(::open((path.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.get());
   return {};
 }
 

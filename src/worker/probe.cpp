@@ -17,7 +17,6 @@ void take_probe(Status& status, Probe probe) {
   status.have_apps = std::move(probe.have_apps);
   status.owner = std::move(probe.owner);
   status.passport = probe.passport;
-  status.policy = std::move(probe.policy);
   status.service = std::move(probe.service);
   if (!status.broker) status.broker = std::move(probe.broker);
   mark_serving_links(status);
@@ -61,6 +60,7 @@ Task<> probe_worker(Worker& worker) {
   // A slow answer from before a change must not bring back what a later probe has already seen go.
   if (probe && number > state.newest_probe_taken) {
     state.newest_probe_taken = number;
+    if (number > state.probes_before_policy_change) state.status.policy = std::move(probe->policy);
     take_probe(state.status, std::move(*probe));
   }
   state.status.detected = state.status.detected.value_or(false);

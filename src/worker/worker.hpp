@@ -20,6 +20,7 @@ struct WorkerState {
   bool reprobe_wanted = false;
   std::uint64_t probes_started = 0;
   std::uint64_t newest_probe_taken = 0;
+  std::uint64_t probes_before_policy_change = 0;  // these may have read rules that no longer hold
 };
 
 struct Worker {

@@ -32,3 +32,27 @@ export interface Policy extends ToolLists {
   chats: Record<string, string[]>;
   keepChats: string | false | null;
 }
+
+export type Preset = "relaxed" | "balanced" | "careful";
+
+/** One edit of the rules. None adds a folder: that takes the folder dialog. */
+export type Change =
+  | { kind: "tools"; tools: string[]; to: ToolBucket }
+  | { kind: "folderTools"; root: string; tools: string[]; to: ToolBucket | null }
+  | { kind: "concurrency"; value: number }
+  | { kind: "removeRoot"; root: string }
+  | { kind: "defaultModel"; runtime: string; model: string }
+  | { kind: "defaultEffort"; runtime: string; effort: string }
+  | { kind: "allowModels"; runtime: string; models: string[] }
+  | { kind: "allowEfforts"; runtime: string; model: string; efforts: string[] }
+  | { kind: "preferRuntime"; runtime: string }
+  | { kind: "appRuntimes"; app: string; runtimes: string[] | null }
+  | { kind: "appTools"; app: string; tools: string[] | null }
+  | { kind: "browser"; on: boolean }
+  | { kind: "passport"; app: string; on: boolean }
+  | { kind: "passportAll"; apps: string[]; on: boolean }
+  | { kind: "chats"; app: string; access: ("read" | "continue")[] }
+  | { kind: "keepChats"; keep: "off" | "words" | "all" }
+  | { kind: "skill"; app: string; skill: string; on: boolean }
+  | { kind: "connection"; app: string; service: string; access: ("read" | "write")[] }
+  | { kind: "preset"; preset: Preset };

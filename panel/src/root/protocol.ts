@@ -1,6 +1,7 @@
 // Every command with its arguments and answer, and every event with its payload.
 import type { Category, Notice } from "../lib/notices.ts";
 import type { LinkRequest, PairingProgress, SignInAnswer, SignInEvent } from "../lib/pairing.ts";
+import type { Change } from "../lib/policy.ts";
 import type { Status } from "../lib/status.ts";
 
 export interface Commands {
@@ -39,6 +40,11 @@ export interface Commands {
   status(): Status;
   stop_run(args: { run: string }): null;
   unpair_app(args: { appId: string; environment?: string | null }): null;
+
+  add_root(): null;
+  change_root(args: { from: string }): null;
+  pick_root(): null;
+  set_policy(args: { change: Change }): null;
 
   cancel_sign_in(): null;
   sign_in_answer(args: { line: SignInAnswer }): null;
