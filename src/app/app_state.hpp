@@ -4,6 +4,7 @@
 #include "app/window_controller.hpp"
 #include "base/clock.hpp"
 #include "notify/notices.hpp"
+#include "policy/editor.hpp"
 #include "shell/context.hpp"
 #include "shell/desktop_chooser.hpp"
 #include "shell/installation.hpp"
@@ -31,6 +32,7 @@ struct AppState {
   Notices notices;
   WorkerRunner runner{installation.resources};
   Worker worker{runner, events, clock, tasks};
+  PolicyEditor policy_editor{worker, folder_chooser};
   SignIn sign_in{worker, window};
 };
 

@@ -52,6 +52,13 @@ void add_worker_commands(auto& table) {
   table.task("unpair_app", unpair_app, "appId", "environment");
 }
 
+void add_policy_commands(auto& table) {
+  table.task("add_root", &PolicyEditor::add_root);
+  table.task("change_root", &PolicyEditor::change_root, "from");
+  table.task("pick_root", &PolicyEditor::pick_root);
+  table.task("set_policy", &PolicyEditor::set_policy, "change");
+}
+
 void add_sign_in_commands(auto& table) {
   table.task("cancel_sign_in", &SignIn::cancel_sign_in);
   table.task("sign_in_answer", &SignIn::sign_in_answer, "line");
@@ -64,11 +71,12 @@ void add_sign_in_commands(auto& table) {
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
-                          state.notices, state.worker, state.sign_in, state.folder_chooser);
+                          state.notices, state.worker, state.sign_in, state.folder_chooser, state.policy_editor);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
   add_worker_commands(*table);
+  add_policy_commands(*table);
   add_sign_in_commands(*table);
   return table;
 }

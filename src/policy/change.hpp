@@ -29,7 +29,8 @@ struct FolderTools {
   std::optional<Bucket> to;  // nothing: as in every other folder
 
   static constexpr std::string_view kind = "folderTools";
-  static constexpr auto fields = std::tuple{required("root", &FolderTools::root), required("tools", &FolderTools::tools), optional("to", &FolderTools::to)};
+  static constexpr auto fields = std::tuple{required("root", &FolderTools::root),
+                                            required("tools", &FolderTools::tools), optional("to", &FolderTools::to)};
 };
 
 struct Concurrency {
@@ -73,7 +74,8 @@ struct DefaultModel {
   std::string model;  // empty: automatic
 
   static constexpr std::string_view kind = "defaultModel";
-  static constexpr auto fields = std::tuple{required("runtime", &DefaultModel::runtime), required("model", &DefaultModel::model)};
+  static constexpr auto fields =
+      std::tuple{required("runtime", &DefaultModel::runtime), required("model", &DefaultModel::model)};
 };
 
 struct DefaultEffort {
@@ -81,7 +83,8 @@ struct DefaultEffort {
   std::string effort;  // empty: automatic
 
   static constexpr std::string_view kind = "defaultEffort";
-  static constexpr auto fields = std::tuple{required("runtime", &DefaultEffort::runtime), required("effort", &DefaultEffort::effort)};
+  static constexpr auto fields =
+      std::tuple{required("runtime", &DefaultEffort::runtime), required("effort", &DefaultEffort::effort)};
 };
 
 struct AllowModels {
@@ -89,7 +92,8 @@ struct AllowModels {
   Texts models;  // empty: all
 
   static constexpr std::string_view kind = "allowModels";
-  static constexpr auto fields = std::tuple{required("runtime", &AllowModels::runtime), required("models", &AllowModels::models)};
+  static constexpr auto fields =
+      std::tuple{required("runtime", &AllowModels::runtime), required("models", &AllowModels::models)};
 };
 
 struct AllowEfforts {
@@ -98,7 +102,9 @@ struct AllowEfforts {
   Texts efforts;  // empty: all
 
   static constexpr std::string_view kind = "allowEfforts";
-  static constexpr auto fields = std::tuple{required("runtime", &AllowEfforts::runtime), required("model", &AllowEfforts::model), required("efforts", &AllowEfforts::efforts)};
+  static constexpr auto fields =
+      std::tuple{required("runtime", &AllowEfforts::runtime), required("model", &AllowEfforts::model),
+                 required("efforts", &AllowEfforts::efforts)};
 };
 
 struct PreferRuntime {
@@ -113,7 +119,8 @@ struct AppRuntimes {
   std::optional<Texts> runtimes;  // nothing or empty: all
 
   static constexpr std::string_view kind = "appRuntimes";
-  static constexpr auto fields = std::tuple{required("app", &AppRuntimes::app), optional("runtimes", &AppRuntimes::runtimes)};
+  static constexpr auto fields =
+      std::tuple{required("app", &AppRuntimes::app), optional("runtimes", &AppRuntimes::runtimes)};
 };
 
 struct AppTools {
@@ -168,7 +175,8 @@ struct Skill {
   bool on = false;
 
   static constexpr std::string_view kind = "skill";
-  static constexpr auto fields = std::tuple{required("app", &Skill::app), required("skill", &Skill::skill), required("on", &Skill::on)};
+  static constexpr auto fields =
+      std::tuple{required("app", &Skill::app), required("skill", &Skill::skill), required("on", &Skill::on)};
 };
 
 struct Connection {
@@ -177,7 +185,9 @@ struct Connection {
   Texts access;
 
   static constexpr std::string_view kind = "connection";
-  static constexpr auto fields = std::tuple{required("app", &Connection::app), required("service", &Connection::service), required("access", &Connection::access)};
+  static constexpr auto fields =
+      std::tuple{required("app", &Connection::app), required("service", &Connection::service),
+                 required("access", &Connection::access)};
 };
 
 struct Preset {
@@ -187,7 +197,9 @@ struct Preset {
   static constexpr auto fields = std::tuple{required("preset", &Preset::preset)};
 };
 
-using Any = std::variant<Tools, FolderTools, Concurrency, Root, AddRoot, ReplaceRoot, RemoveRoot, DefaultModel, DefaultEffort, AllowModels, AllowEfforts, PreferRuntime, AppRuntimes, AppTools, Browser, Passport, PassportAll, Chats, KeepChats, Skill, Connection, Preset>;
+using Any = std::variant<Tools, FolderTools, Concurrency, Root, AddRoot, ReplaceRoot, RemoveRoot, DefaultModel,
+                         DefaultEffort, AllowModels, AllowEfforts, PreferRuntime, AppRuntimes, AppTools, Browser,
+                         Passport, PassportAll, Chats, KeepChats, Skill, Connection, Preset>;
 
 }  // namespace changes
 

@@ -28,7 +28,8 @@ export class Portal {
     this.#bus = this.#connect();
     this.#bus.addMethodHandler((call) => {
       if (call.interface !== "org.freedesktop.portal.FileChooser" || call.member !== "OpenFile") return false;
-      if (this.behaviour === "error") this.#bus.send(Message.newError(call, "org.freedesktop.portal.Error.Failed", "no"));
+      if (this.behaviour === "error")
+        this.#bus.send(Message.newError(call, "org.freedesktop.portal.Error.Failed", "no"));
       else this.#open(call);
       return true;
     });
@@ -58,7 +59,9 @@ export class Portal {
 
   #open(call: Message): void {
     const [parent, title, given] = call.body as [string, string, Record<string, Variant>];
-    const { handle_token, ...options } = Object.fromEntries(Object.entries(given).map(([key, { value }]) => [key, value]));
+    const { handle_token, ...options } = Object.fromEntries(
+      Object.entries(given).map(([key, { value }]) => [key, value]),
+    );
     const path = `/org/freedesktop/portal/desktop/request/${call.sender.slice(1).replace(".", "_")}/${handle_token}`;
     const respond = (bus: MessageBus, code: number, ...uris: string[]) => {
       const body = [code, { uris: new Variant("as", uris) }];

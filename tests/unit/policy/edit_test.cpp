@@ -151,13 +151,16 @@ TEST(PolicyEdit, ChangesWhatItNamesAndNothingElse) {
       {"'connections':{'a':{'gmail':['read']}}", "['connection','a','gmail',[]]", ""},
       {"'denyTools':['Read']", "['preset','relaxed']",
        "'allowTools':['Read','Glob','Grep','Write','Edit','NotebookEdit'],'askTools':['Bash','WebSearch','WebFetch'],"
-       "'denyTools':[]," + asks},
+       "'denyTools':[]," +
+           asks},
       {"", "['preset','balanced']",
        "'allowTools':['Read','Glob','Grep'],'askTools':['Write','Edit','NotebookEdit','Bash'],"
-       "'denyTools':['WebSearch','WebFetch']," + asks},
+       "'denyTools':['WebSearch','WebFetch']," +
+           asks},
       {"'allowTools':['Bash','Task']", "['preset','careful']",
        "'allowTools':['Task'],'askTools':['Read','Glob','Grep','Write','Edit','NotebookEdit','Bash','WebSearch',"
-       "'WebFetch'],'denyTools':[]," + asks},
+       "'WebFetch'],'denyTools':[]," +
+           asks},
   };
   for (const auto& [before, change, after] : cases) {
     auto document = json("{" + before + "}");

@@ -90,7 +90,8 @@ TEST_F(PolicyEditing, StartsAfreshOnlyFromAFileWithoutRules) {
 
 TEST_F(PolicyEditing, SavesNothingOfARefusedChange) {
   EXPECT_EQ(set(changes::PassportAll{{"notes", ""}, true}), "That isn't an app this machine knows.");
-  for (const auto& change : std::to_array<Change>({changes::Root{"/"}, changes::AddRoot{"/"}, changes::ReplaceRoot{"/work", "/"}}))
+  for (const auto& change :
+       std::to_array<Change>({changes::Root{"/"}, changes::AddRoot{"/"}, changes::ReplaceRoot{"/work", "/"}}))
     EXPECT_EQ(set(change), "A folder can only be added by choosing it.");
 
   status().policy->path = home / "probe/policy.json";
