@@ -14,6 +14,8 @@ Command zenity_command(const DialogRequest& request) {
     auto& filter = command.arguments.emplace_back("--file-filter=" + request.filter->name + " |");
     for (const auto& extension : request.filter->extensions) filter += " *." + extension;
   }
+  // It prints in the locale's character set, which under LANG=C would turn "café" into "caf?".
+  command.environment.push_back({"CHARSET", "UTF-8"});
   command.input = command.errors = Stream::null;
   command.output = Stream::pipe;
   return command;

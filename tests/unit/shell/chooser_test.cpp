@@ -69,10 +69,9 @@ TEST_F(ChooserTest, TurnsToZenityAfterAFailureButNotAfterACancel) {
 TEST_F(ChooserTest, TakesZenitysBytesAsTheyAreAndOnlyFromASuccess) {
   dialog.outcome = refuse("no portal");
   const std::pair<std::string, std::optional<std::string>> cases[] = {
-      {R"(printf '/a\n\n')", "/a\n"},         {R"(printf '/a \r\n')", "/a \r"},
-      {R"(printf '/caf\351\n')", "/caf\xe9"}, {"echo /a; exit 1", std::nullopt},
-      {"echo /a; exit 5", std::nullopt},      {"echo /a; kill -9 $$", std::nullopt},
-      {"echo '(null)'", std::nullopt},        {"true", std::nullopt},
+      {R"(printf '/a\n\n')", "/a\n"},    {R"(printf '/a \r\n')", "/a \r"},  {R"(printf '/caf\351\n')", "/caf\xe9"},
+      {"echo /a; exit 1", std::nullopt}, {"echo /a; exit 5", std::nullopt}, {"echo /a; kill -9 $$", std::nullopt},
+      {"echo /$CHARSET", "/UTF-8"},      {"echo '(null)'", std::nullopt},   {"true", std::nullopt},
   };
   for (const auto& [script, path] : cases) {
     install_script("zenity", script);
