@@ -5,14 +5,14 @@ MAKEFLAGS += --jobs=$(JOBS) --no-print-directory
 NPM_BIN := node_modules/.bin
 TEST_WINDOW := $(NPM_BIN)/vitest run --project window
 
-CXX_FILES := $(shell find src tests -name '*.cpp' -o -name '*.hpp')
+CXX_FILES := $(shell find src tests bench -name '*.cpp' -o -name '*.hpp')
 SHELL_FILES := .ci/run $(wildcard scripts/*.sh)
 # Folders too, so that removing a file also rebuilds.
 PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html panel/vite.config.ts
 PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
 
-.PHONY: build run demo test format clean packages lint tidy test-unit test-scripts test-window
+.PHONY: bench build run demo test format clean packages lint tidy test-unit test-scripts test-window
 
 build: $(PACKED_PANEL) $(RUNTIME)/node $(RUNTIME)/worker.mjs build/release/build.ninja
 	cmake --build build/release
@@ -46,6 +46,10 @@ test-scripts: node_modules/.installed
 
 test-window: build
 	$(TEST_WINDOW)
+
+bench: build
+	cmake --build build/release --target bench_activity
+	node bench/run.mjs
 
 format: node_modules/.installed
 	@clang-format-19 -i $(CXX_FILES)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/window_controller.hpp"
+#include "approver/approver.hpp"
+#include "audit/activity.hpp"
 #include "base/clock.hpp"
 #include "notify/notices.hpp"
 #include "policy/editor.hpp"
@@ -34,6 +36,8 @@ struct AppState {
   Worker worker{runner, events, clock, tasks};
   PolicyEditor policy_editor{worker, folder_chooser};
   SignIn sign_in{worker, window};
+  Approver approver{tasks, clock, events, window, folder_chooser, notices};
+  AuditLog audit_log{tasks};
 };
 
 }  // namespace korvi

@@ -67,17 +67,24 @@ void add_sign_in_commands(auto& table) {
   table.task("web_sign_in", web_sign_in, "url");
 }
 
+void add_run_commands(auto& table) {
+  table.task("activity", &AuditLog::activity);
+  table.task("answer_approval", &Approver::answer_approval, "approvalId", "decision", "remember", "folder");
+}
+
 }  // namespace
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
-                          state.notices, state.worker, state.sign_in, state.folder_chooser, state.policy_editor);
+                          state.notices, state.worker, state.sign_in, state.approver, state.audit_log,
+                          state.folder_chooser, state.policy_editor);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
   add_worker_commands(*table);
   add_policy_commands(*table);
   add_sign_in_commands(*table);
+  add_run_commands(*table);
   return table;
 }
 

@@ -21,6 +21,7 @@ Task<std::optional<std::string>> LineReader::next() {
   auto end = buffer_.find('\n', start_);
   while (end == std::string::npos) {
     buffer_.erase(0, std::exchange(start_, 0));
+    if (buffer_.size() > longest_) co_return std::nullopt;
     std::array<char, 8192> block;
     const auto [error, count] = co_await pipe_.async_read_some(asio::buffer(block), with_error);
     if (error == asio::error::eof && !buffer_.empty()) co_return std::exchange(buffer_, {});

@@ -1,16 +1,18 @@
 #include "shell/events.hpp"
 
+#include <algorithm>
+
 namespace korvi {
 
 Events::Subscription Events::listen(std::string name, Listener listener) {
   std::unique_lock lock(mutex_);
-  const auto waiting = unheard_.extract(name);
+  auto actions = on_listen_.contains(name) ? on_listen_.at(name) : Actions();
+  if (const auto waiting = unheard_.extract(name)) std::ranges::copy(waiting.mapped(), std::back_inserter(actions));
   const auto subscription = Subscription{++subscriptions_};
   listeners_.emplace(subscription, std::pair{std::move(name), std::move(listener)});
   lock.unlock();
 
-  if (waiting)
-    for (const auto& action : waiting.mapped()) action();
+  for (const auto& action : actions) action();
   return subscription;
 }
 
@@ -24,6 +26,11 @@ void Events::when_heard(std::string name, std::function<void()> action) {
   if (listeners_of(name).empty()) return unheard_[std::move(name)].push_back(std::move(action));
   lock.unlock();
   action();
+}
+
+void Events::on_every_listen(std::string name, std::function<void()> action) {
+  const std::scoped_lock lock(mutex_);
+  on_listen_[std::move(name)].push_back(std::move(action));
 }
 
 void Events::emit_text(std::string_view name, const std::string& json) {

@@ -30,12 +30,18 @@ class Events {
   // For what must not be lost while the panel is still loading.
   void when_heard(std::string name, std::function<void()> action);
 
+  // Runs `action` each time that somebody starts to listen to the event.
+  void on_every_listen(std::string name, std::function<void()> action);
+
  private:
+  using Actions = std::vector<std::function<void()>>;
+
   std::vector<Listener> listeners_of(std::string_view name) const;
 
   std::mutex mutex_;
   std::map<Subscription, std::pair<std::string, Listener>> listeners_;
-  std::map<std::string, std::vector<std::function<void()>>> unheard_;
+  std::map<std::string, Actions> unheard_;
+  std::map<std::string, Actions> on_listen_;
   std::uint64_t subscriptions_ = 0;
 };
 

@@ -1,4 +1,6 @@
 // Every command with its arguments and answer, and every event with its payload.
+import type { Activity } from "../lib/activity.ts";
+import type { ApprovalRequest, Decision } from "../lib/approvals.ts";
 import type { Category, Notice } from "../lib/notices.ts";
 import type { LinkRequest, PairingProgress, SignInAnswer, SignInEvent } from "../lib/pairing.ts";
 import type { Change } from "../lib/policy.ts";
@@ -51,9 +53,15 @@ export interface Commands {
   sign_in_korvi(args?: { here?: boolean }): null;
   sign_out_korvi(): Status;
   web_sign_in(args: { url: string }): string;
+
+  activity(): Activity;
+  answer_approval(args: { approvalId: string; decision: Decision; remember?: boolean; folder?: boolean }): null;
 }
 
 export interface Events {
+  "korvi://activity": null;
+  "korvi://approval": ApprovalRequest;
+  "korvi://approval-gone": string;
   "window://focus": boolean;
   "korvi-dismissed": null;
   "korvi-link": LinkRequest;

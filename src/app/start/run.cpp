@@ -75,6 +75,8 @@ fs::path default_report_path() {
 }
 
 void setup_app(AppState& state) {
+  state.tasks.spawn(state.approver.serve_approvals());
+  state.tasks.spawn(watch_audit_log(state.clock, state.events));
   apply_login_item_default(state.login_item);
   state.window.scale_main_window();
   state.tasks.spawn(start_worker_task(state.worker));

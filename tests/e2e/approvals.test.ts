@@ -1,0 +1,35 @@
+// A run's questions and its record, between the worker's files and the page.
+import { appendFileSync } from "node:fs";
+import { join } from "node:path";
+import { expect, test } from "vitest";
+import { askApproval } from "../support/approvals.ts";
+import { Desktop } from "../support/desktop.ts";
+import { Korvi } from "../support/korvi.ts";
+
+test("a request shows the window, waits for the page to listen, and gets its answer", async () => {
+  const korvi = await Korvi.start(await Desktop.start());
+  await korvi.closeWindow();
+  await expect.poll(() => korvi.window()).toMatchObject({ visible: false });
+
+  const { reply } = await askApproval(korvi.desktop, { approvalId: "a1", input: { command: "ls" } });
+  await expect.poll(() => korvi.window()).toMatchObject({ visible: true });
+  const gone = await korvi.listen("korvi://approval-gone");
+  await expect.poll(await korvi.listen("korvi://approval")).toMatchObject([{ approvalId: "a1", kind: "tool" }]);
+
+  await korvi.invoke("answer_approval", { approvalId: "a1", decision: "allow" });
+  expect(await reply).toMatchObject({ decision: "allow", remember: false, folder: false });
+  await expect.poll(gone).toEqual(["a1"]);
+});
+
+test("a line added to the log reaches the page", async () => {
+  const korvi = await Korvi.start(await Desktop.start());
+  const changes = await korvi.listen("korvi://activity");
+  expect(await korvi.invoke("activity")).toEqual({ entries: [], total: 0, lastByApp: {} });
+  appendFileSync(join(korvi.desktop.korviHome, "audit.log"), '{"at":"t","kind":"run","appId":"a","task":"Tidy"}\n');
+  await expect.poll(changes).toContain(null);
+  expect(await korvi.invoke("activity")).toMatchObject({
+    entries: [{ summary: "Tidy" }],
+    total: 1,
+    lastByApp: { a: "t" },
+  });
+});
