@@ -12,7 +12,7 @@ PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html p
 PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
 
-.PHONY: bench build run demo test format clean packages lint tidy test-unit test-scripts test-window
+.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-scripts test-window
 
 build: $(PACKED_PANEL) $(RUNTIME)/node $(RUNTIME)/worker.mjs build/release/build.ninja
 	cmake --build build/release
@@ -50,6 +50,9 @@ test-window: build
 bench: build
 	cmake --build build/release --target bench_activity
 	node bench/run.mjs
+
+gallery: node_modules/.installed
+	$(NPM_BIN)/vite panel --open /gallery/
 
 format: node_modules/.installed
 	@clang-format-19 -i $(CXX_FILES)

@@ -3,7 +3,14 @@ import { defineConfig } from "vitest/config";
 export default defineConfig({
   test: {
     projects: [
-      { test: { name: "panel", include: ["panel/**/*.test.{ts,tsx}"], environment: "happy-dom" } },
+      {
+        test: {
+          name: "panel",
+          include: ["panel/**/*.test.{ts,tsx}"],
+          environment: "happy-dom",
+          setupFiles: ["panel/testSetup.ts"],
+        },
+      },
       {
         test: {
           name: "worker",

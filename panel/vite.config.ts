@@ -8,5 +8,7 @@ export default defineConfig({
     target: "safari17",
     cssCodeSplit: false,
     modulePreload: false,
+    // The policy admits pictures at data addresses, but no fonts.
+    assetsInlineLimit: (path) => !path.endsWith(".woff2"),
   },
 });

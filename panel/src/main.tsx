@@ -1,5 +1,5 @@
 // The panel's entry.
-import "./ui/panel.css";
+import "./ui/styles/panel.css";
 import { render } from "preact";
 import { bridge } from "./root/bridge.ts";
 import { PanelRoot } from "./root/PanelRoot.tsx";

@@ -1,6 +1,6 @@
 // Holds what the program reports and chooses the screen.
 import { useEffect, useState } from "preact/hooks";
-import { StartPage } from "../window/StartPage.tsx";
+import { ProductTile } from "../ui/tiles.tsx";
 import type { Bridge } from "./bridge.ts";
 
 export function PanelRoot({ bridge }: { bridge: Bridge }) {
@@ -8,5 +8,10 @@ export function PanelRoot({ bridge }: { bridge: Bridge }) {
   useEffect(() => {
     bridge.invoke("plugin:app|version").then(setVersion, () => {});
   }, [bridge]);
-  return <StartPage version={version} />;
+  return (
+    <main>
+      <ProductTile />
+      Version {version}
+    </main>
+  );
 }

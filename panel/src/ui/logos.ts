@@ -1,0 +1,173 @@
+// Other makers' logos, as square tiles at data addresses. Whatever has none here gets a letter.
+
+import ai2Colour from "@lobehub/icons-static-svg/icons/ai2-color.svg?raw";
+import alibabaColour from "@lobehub/icons-static-svg/icons/alibaba-color.svg?raw";
+import antigravityColour from "@lobehub/icons-static-svg/icons/antigravity-color.svg?raw";
+import claude from "@lobehub/icons-static-svg/icons/claude.svg?raw";
+import codex from "@lobehub/icons-static-svg/icons/codex.svg?raw";
+import codexColour from "@lobehub/icons-static-svg/icons/codex-color.svg?raw";
+import cohereColour from "@lobehub/icons-static-svg/icons/cohere-color.svg?raw";
+import cursor from "@lobehub/icons-static-svg/icons/cursor.svg?raw";
+import deepseekColour from "@lobehub/icons-static-svg/icons/deepseek-color.svg?raw";
+import devinColour from "@lobehub/icons-static-svg/icons/devin-color.svg?raw";
+import gemini from "@lobehub/icons-static-svg/icons/gemini.svg?raw";
+import geminiColour from "@lobehub/icons-static-svg/icons/gemini-color.svg?raw";
+import gemmaColour from "@lobehub/icons-static-svg/icons/gemma-color.svg?raw";
+import githubcopilot from "@lobehub/icons-static-svg/icons/githubcopilot.svg?raw";
+import grok from "@lobehub/icons-static-svg/icons/grok.svg?raw";
+import huggingfaceColour from "@lobehub/icons-static-svg/icons/huggingface-color.svg?raw";
+import ibm from "@lobehub/icons-static-svg/icons/ibm.svg?raw";
+import lgColour from "@lobehub/icons-static-svg/icons/lg-color.svg?raw";
+import liquid from "@lobehub/icons-static-svg/icons/liquid.svg?raw";
+import metaColour from "@lobehub/icons-static-svg/icons/meta-color.svg?raw";
+import microsoftColour from "@lobehub/icons-static-svg/icons/microsoft-color.svg?raw";
+import mistralColour from "@lobehub/icons-static-svg/icons/mistral-color.svg?raw";
+import nousresearch from "@lobehub/icons-static-svg/icons/nousresearch.svg?raw";
+import nvidiaColour from "@lobehub/icons-static-svg/icons/nvidia-color.svg?raw";
+import ollama from "@lobehub/icons-static-svg/icons/ollama.svg?raw";
+import openai from "@lobehub/icons-static-svg/icons/openai.svg?raw";
+import opencode from "@lobehub/icons-static-svg/icons/opencode.svg?raw";
+import qwenColour from "@lobehub/icons-static-svg/icons/qwen-color.svg?raw";
+import tiiColour from "@lobehub/icons-static-svg/icons/tii-color.svg?raw";
+import zai from "@lobehub/icons-static-svg/icons/zai.svg?raw";
+import {
+  type SimpleIcon,
+  siAirtable,
+  siAsana,
+  siAtlassian,
+  siClickup,
+  siCloudflare,
+  siDropbox,
+  siFigma,
+  siGithub,
+  siGmail,
+  siGooglecalendar,
+  siGooglechrome,
+  siIntercom,
+  siLinear,
+  siNeon,
+  siNotion,
+  siPosthog,
+  siSentry,
+  siStripe,
+  siSupabase,
+  siVercel,
+  siWebflow,
+  siZapier,
+} from "simple-icons";
+
+import { modelFamilies } from "../lib/modelNames.ts";
+
+type Logos = Readonly<Partial<Record<string, string>>>;
+
+/** A table without a prototype, since its keys are looked up with outside text. */
+const table = (entries: Logos): Logos => Object.assign(Object.create(null), entries);
+
+/* @__NO_SIDE_EFFECTS__ */
+function tile(drawing: string, { plate = "#fff", ink = "#111", side = 40 } = {}): string {
+  const inset = (64 - side) / 2;
+  const placed = drawing
+    .replace(/ (width|height)="1em"/g, "")
+    .replace("<svg", `<svg x="${inset}" y="${inset}" width="${side}" height="${side}"`);
+  const plated = `<rect width="64" height="64" rx="14" fill="${plate}"/>${placed}`;
+  return `data:image/svg+xml,${encodeURIComponent(
+    `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 64 64" color="${ink}">${plated}</svg>`,
+  )}`;
+}
+
+const brand = ({ path, hex }: SimpleIcon) =>
+  tile(`<svg viewBox="0 0 24 24"><path fill="#${hex}" d="${path}"/></svg>`, { side: 36 });
+
+export const runtimeLogos = table({
+  "claude-code": tile(claude, { plate: "#d97757", ink: "#fff" }),
+  codex: tile(codexColour, { side: 64 }),
+  ollama: tile(ollama, { side: 42 }),
+  "cursor-agent": tile(cursor, { plate: "#000", ink: "#fff" }),
+  antigravity: tile(antigravityColour),
+  opencode: tile(opencode, { plate: "#131010", ink: "#fff" }),
+  grok: tile(grok, { plate: "#000", ink: "#fff" }),
+  gemini: tile(geminiColour, { side: 42 }),
+  copilot: tile(githubcopilot, { plate: "#24292f", ink: "#fff" }),
+  devin: tile(devinColour),
+  "mistral-vibe": tile(mistralColour),
+  huggingface: tile(huggingfaceColour, { side: 46 }),
+});
+
+export const makerLogos = table({
+  "model-qwen": tile(qwenColour),
+  "model-llama": tile(metaColour),
+  "model-deepseek": tile(deepseekColour),
+  "model-gemma": tile(gemmaColour),
+  "model-mistral": tile(mistralColour),
+  "model-phi": tile(microsoftColour),
+  "model-gpt-oss": tile(openai),
+});
+
+/** Being vector drawings, the same tiles serve at every size. */
+export const largeLogos = table({
+  ...runtimeLogos,
+  ...makerLogos,
+  chrome: brand(siGooglechrome),
+  "model-granite": tile(ibm, { plate: "#0f62fe", ink: "#fff" }),
+  "model-smollm": tile(huggingfaceColour, { side: 46 }),
+  "model-olmo": tile(ai2Colour),
+  "model-nemotron": tile(nvidiaColour),
+  "model-cohere": tile(cohereColour),
+  "model-lfm": tile(liquid),
+  "model-glm": tile(zai),
+  "model-hermes": tile(nousresearch, { side: 48 }),
+  "model-falcon": tile(tiiColour),
+  "model-exaone": tile(lgColour),
+  "maker-alibaba": tile(alibabaColour),
+});
+
+export const serviceLogos = table({
+  airtable: brand(siAirtable),
+  asana: brand(siAsana),
+  atlassian: brand(siAtlassian),
+  calendar: brand(siGooglecalendar),
+  clickup: brand(siClickup),
+  cloudflare: brand(siCloudflare),
+  dropbox: brand(siDropbox),
+  figma: brand(siFigma),
+  github: brand(siGithub),
+  gmail: brand(siGmail),
+  intercom: brand(siIntercom),
+  linear: brand(siLinear),
+  neon: brand(siNeon),
+  notion: brand(siNotion),
+  posthog: brand(siPosthog),
+  sentry: brand(siSentry),
+  stripe: brand(siStripe),
+  supabase: brand(siSupabase),
+  vercel: brand(siVercel),
+  webflow: brand(siWebflow),
+  zapier: brand(siZapier),
+});
+
+/** The logo of a runtime or model id. What follows an "@" only tells its accounts apart. */
+export function logoFor(id: string): string | undefined {
+  const [key = ""] = id.split("@");
+  return largeLogos[key === "gemini-cli" ? "gemini" : key];
+}
+
+const pathsOf = (drawing: string) => Array.from(drawing.matchAll(/ d="([^"]+)"/g), ([, path]) => path).join("");
+
+/** Bare marks as 24 by 24 path data, for the even-odd fill rule. */
+export const toolMarks = table({
+  "claude-code": pathsOf(claude),
+  codex: pathsOf(codex),
+  "cursor-agent": pathsOf(cursor),
+  gemini: pathsOf(gemini),
+  ollama: pathsOf(ollama),
+  grok: pathsOf(grok),
+  claude: pathsOf(claude),
+  "gemini-cli": pathsOf(gemini),
+  cursor: pathsOf(cursor),
+});
+
+/** The logo of a model's maker. */
+export const makerLogo = (model: string) =>
+  modelFamilies(model)
+    .map((family) => makerLogos[family])
+    .find(Boolean) ?? null;
