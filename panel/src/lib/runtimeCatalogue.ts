@@ -50,7 +50,7 @@ export const runtimeCatalogue: readonly KnownRuntime[] = [
     costs: "Your ChatGPT plan",
     pays: "ChatGPT plan",
     url: "https://learn.chatgpt.com/docs/codex/cli",
-    install: `curl -fsSL ${scripts["codex"]} | sh`,
+    install: `curl -fsSL ${scripts.codex} | sh`,
   },
   {
     id: "ollama",
@@ -96,7 +96,7 @@ export const runtimeCatalogue: readonly KnownRuntime[] = [
     costs: "Your Devin plan",
     pays: "Devin plan",
     url: "https://docs.devin.ai/cli",
-    install: `curl -fsSL ${scripts["devin"]} | bash`,
+    install: `curl -fsSL ${scripts.devin} | bash`,
   },
   {
     id: "mistral-vibe",
@@ -124,7 +124,7 @@ export const runtimeCatalogue: readonly KnownRuntime[] = [
     costs: "Your Grok plan",
     pays: "Grok plan",
     url: "https://x.ai/cli",
-    install: `curl -fsSL ${scripts["grok"]} | bash`,
+    install: `curl -fsSL ${scripts.grok} | bash`,
   },
 ].map((entry) => ({ ...entry, supported: true, signIn: entryOf(signInCommands, entry.id) }));
 
