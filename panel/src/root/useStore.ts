@@ -1,0 +1,37 @@
+// The store's catalogue: the built-in one, until the worker has listings to offer.
+import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { useInterval } from "../lib/timers.ts";
+import { useWindowEvent } from "../lib/windowEvents.ts";
+import { builtinCatalogue } from "../store/builtinCatalogue.ts";
+import type { StoreProps } from "../store/props.ts";
+import type { Bridge } from "./bridge.ts";
+import { ignore } from "./useCalls.ts";
+import { recordsOf } from "./workerAnswers.ts";
+
+const freshMs = 20_000;
+const refetchMs = 300_000;
+
+export function useStore(bridge: Bridge) {
+  const [props, setProps] = useState<StoreProps>({ catalog: builtinCatalogue, exploreSections: null });
+  const askedAt = useRef(0);
+
+  const reload = useCallback(() => {
+    askedAt.current = Date.now();
+    bridge.invoke("store_listings").then((answer) => {
+      const catalog = recordsOf(answer?.listings).filter(
+        ({ id, name }) => typeof id === "string" && typeof name === "string",
+      );
+      if (catalog.length > 0)
+        setProps({ catalog, exploreSections: answer?.sections ? recordsOf(answer.sections) : null });
+    }, ignore);
+  }, [bridge]);
+
+  function reloadIfStale() {
+    if (Date.now() - askedAt.current >= freshMs) reload();
+  }
+
+  useEffect(reload, [reload]);
+  useWindowEvent("korvi-window-back", reloadIfStale);
+  useInterval(reloadIfStale, refetchMs);
+  return { props, reload };
+}
