@@ -1,0 +1,81 @@
+import { expect, test, vi } from "vitest";
+import { type Answers, refusing } from "../../fakeBridge.ts";
+import { renderFeature } from "../../renderFeature.ts";
+import { useChats } from "./useChats.ts";
+
+const start = (answers: Answers, loadLocalApps = () => {}) =>
+  renderFeature((bridge, calls) => useChats(bridge, calls, loadLocalApps), answers);
+
+test("a refresh reads only the lists that were read before, and a refusal keeps them", async () => {
+  const panel = await start({ passport_chats: { chats: [{ id: "c1" }, null], tokens: { days: [1] } } });
+  await panel.run(({ reload }) => reload());
+  expect([...panel.sent("passport_chats"), ...panel.sent("passport_usage")]).toEqual([]);
+
+  await panel.run(({ props }) => props.onReadChats());
+  panel.answers.passport_chats = refusing("No index.");
+  await panel.run(({ props }) => props.onReadAllChats());
+  await panel.run(({ reload }) => reload());
+  expect(panel.sent("passport_chats")).toEqual([undefined, { all: true }, undefined, { all: true }]);
+  expect(panel.now()).toMatchObject({
+    props: { chats: [{ id: "c1" }], chatTokens: { days: [1] }, allChats: [] },
+    calls: { error: null },
+  });
+});
+
+test("a failed usage read is shown as an error, never as no usage, and a refresh tries again", async () => {
+  const report = { usage: [{ day: "2026-03-02" }], usageApps: { notes: "Notes" } };
+  const panel = await start({ passport_usage: refusing("No index.") });
+  await panel.run(({ props }) => props.onReadUsage());
+  expect(panel.now()).toMatchObject({ props: { usage: null }, calls: { error: "No index." } });
+
+  panel.answers.passport_usage = { days: report.usage, apps: report.usageApps };
+  await panel.run(({ reload }) => reload());
+  expect(panel.now()).toMatchObject({ props: report, calls: { error: null } });
+
+  panel.answers.passport_usage = refusing("Locked.");
+  await panel.run(({ reload }) => reload());
+  expect(panel.now()).toMatchObject({ props: report, calls: { error: "Locked." } });
+});
+
+test.each([
+  [null, null, 0],
+  [{ cancelled: true }, null, 0],
+  [{ done: 2, into: "/srv" }, { done: 2, codex: 0, skipped: 0, into: "/srv" }, 1],
+])("a move to a folder answered with %j gives %j", async (answer, result, reads) => {
+  const panel = await start({ passport_move_chats: answer });
+  expect(await panel.run(({ props }) => props.onMoveChats("~/work", false))).toEqual(result);
+  expect(panel.sent("passport_chats")).toHaveLength(reads);
+});
+
+test.each([
+  [{ imported: null }, null],
+  [{ source: "chatgpt" }, { source: "chatgpt", chats: 0 }],
+  [
+    { source: "md", chats: 3, name: "Notes" },
+    { source: "md", chats: 3, name: "Notes" },
+  ],
+])("an import answered with %j gives %j", async (answer, result) => {
+  const panel = await start({ passport_chats_import: answer });
+  expect(await panel.run(({ props }) => props.onImportChats())).toStrictEqual(result);
+});
+
+test("a move between apps reads the apps again even when refused; a count does not", async () => {
+  const loadLocalApps = vi.fn();
+  const panel = await start({ passport_move_app: refusing("Not listed.") }, loadLocalApps);
+  for (const [reads, count] of [true, false].entries()) {
+    await expect(panel.now().props.onMoveApp("/A.app", "/B.app", count)).rejects.toBe("Not listed.");
+    expect(loadLocalApps).toHaveBeenCalledTimes(reads);
+  }
+});
+
+test("continuing a chat clears an older error and tells where the chat is open already", async () => {
+  const panel = await start({ passport_continue: { already: "Editor" } });
+  await panel.run(({ calls }) => calls.setError("Old."));
+  expect(await panel.run(({ props }) => props.onContinueChat("codex", "c1", undefined, { title: "Plan" }))).toBe(
+    "Editor",
+  );
+  expect(panel.sent("passport_continue")).toEqual([
+    { runtime: "codex", id: "c1", to: null, bundle: null, title: "Plan" },
+  ]);
+  expect(panel.now().calls.error).toBeNull();
+});
