@@ -14,7 +14,7 @@ function useUsage(bridge: Bridge, calls: Calls) {
   // Not the same as having a report: a refresh must also try again after a first read that failed.
   const wanted = useRef(false);
 
-  function onReadUsage() {
+  function loadUsage() {
     wanted.current = true;
     calls.reported(async () => {
       const answer = await bridge.invoke("passport_usage");
@@ -22,7 +22,7 @@ function useUsage(bridge: Bridge, calls: Calls) {
     });
   }
 
-  return { props: { ...report, onReadUsage }, reload: () => wanted.current && onReadUsage() };
+  return { props: { ...report, onReadUsage: loadUsage }, reload: () => wanted.current && loadUsage() };
 }
 
 export function useChats(bridge: Bridge, calls: Calls, loadLocalApps: () => unknown) {

@@ -22,15 +22,15 @@ export function useLending(bridge: Bridge, calls: Calls) {
   const [connecting, setConnecting] = useState<string | null>(null);
   const [lendingError, setLendingError] = useState<string | null>(null);
 
-  const reload = useCallback(() => void readLending(bridge).then(setLending, () => setLending(null)), [bridge]);
-  useEffect(reload, [reload]);
-  useWindowEvent("korvi-window-back", reload);
+  const loadLending = useCallback(() => void readLending(bridge).then(setLending, () => setLending(null)), [bridge]);
+  useEffect(loadLending, [loadLending]);
+  useWindowEvent("korvi-window-back", loadLending);
 
   async function change(action: () => Promise<unknown>) {
     calls.setError(null);
     setLendingError(null);
     await action().catch((refusal) => setLendingError(String(refusal)));
-    reload();
+    loadLending();
   }
   const changeBusily = (action: () => Promise<unknown>) => change(() => calls.whileBusy(action));
 
@@ -48,5 +48,5 @@ export function useLending(bridge: Bridge, calls: Calls) {
       setConnecting((latest) => (latest === service ? null : latest));
     },
   };
-  return { props, reload };
+  return { props, reload: loadLending };
 }

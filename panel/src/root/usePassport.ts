@@ -17,7 +17,7 @@ function useReview(bridge: Bridge, { setError }: Calls, status: Status | null) {
   const offered = hasFeature(status, "passport");
   const pending = status?.passport?.pending;
 
-  const load = useCallback(async () => {
+  const loadPassportReview = useCallback(async () => {
     try {
       const answer = (await bridge.invoke("passport_review")) ?? {};
       setReview(answer);
@@ -29,13 +29,13 @@ function useReview(bridge: Bridge, { setError }: Calls, status: Status | null) {
     }
   }, [bridge, setError]);
 
-  const reload = () => void (offered && load());
-  useEffect(reload, [load, offered, pending]);
+  const reload = () => void (offered && loadPassportReview());
+  useEffect(reload, [loadPassportReview, offered, pending]);
   useWindowEvent("korvi-window-back", reload);
 
   const inUse = review.enabled ? review : undefined;
   return {
-    load,
+    loadPassportReview,
     reload,
     props: {
       passport: offered && inUse ? recordsOf(inUse.pending) : null,
@@ -62,7 +62,7 @@ export function usePassport(bridge: Bridge, calls: Calls, status: Status | null)
   async function change(action: () => Promise<unknown>, onRefused: (sentence: string) => void = calls.setError) {
     calls.setError(null);
     try {
-      await calls.whileBusy(() => action().then(review.load));
+      await calls.whileBusy(() => action().then(review.loadPassportReview));
       return true;
     } catch (refusal) {
       onRefused(String(refusal));

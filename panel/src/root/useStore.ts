@@ -15,7 +15,7 @@ export function useStore(bridge: Bridge) {
   const [props, setProps] = useState<StoreProps>({ catalog: builtinCatalogue, exploreSections: null });
   const askedAt = useRef(0);
 
-  const reload = useCallback(() => {
+  const loadStoreListings = useCallback(() => {
     askedAt.current = Date.now();
     bridge.invoke("store_listings").then((answer) => {
       const catalog = recordsOf(answer?.listings).filter(
@@ -26,12 +26,12 @@ export function useStore(bridge: Bridge) {
     }, ignore);
   }, [bridge]);
 
-  function reloadIfStale() {
-    if (Date.now() - askedAt.current >= freshMs) reload();
+  function loadIfStale() {
+    if (Date.now() - askedAt.current >= freshMs) loadStoreListings();
   }
 
-  useEffect(reload, [reload]);
-  useWindowEvent("korvi-window-back", reloadIfStale);
-  useInterval(reloadIfStale, refetchMs);
-  return { props, reload };
+  useEffect(loadStoreListings, [loadStoreListings]);
+  useWindowEvent("korvi-window-back", loadIfStale);
+  useInterval(loadIfStale, refetchMs);
+  return { props, reload: loadStoreListings };
 }
