@@ -12,3 +12,15 @@ export interface ApprovalRequest {
 }
 
 export type Decision = "allow" | "deny";
+
+export interface AnswerOptions {
+  remember?: boolean;
+  folder?: boolean;
+}
+
+/** Where a request stands in a burst of them, and which app's comes next. */
+export interface ApprovalQueue {
+  position: number;
+  total: number;
+  next: string | null;
+}

@@ -1,0 +1,126 @@
+// Asks whether an app may use skills, connections or more tools.
+import type { ComponentChildren } from "preact";
+import { LinkIcon, ShieldIcon, SparklesIcon } from "../ui/icons.tsx";
+import { ApprovalFrame, type SheetProps } from "./ApprovalFrame.tsx";
+import { Scope, ScopeRow } from "./blocks.tsx";
+import { Initial, Said } from "./outsideText.tsx";
+import { appName, type Fields, fieldsOf, listOf, nameOf, proseOf } from "./requestInput.ts";
+
+const writes = (connection: Fields) => connection.access === "write";
+const connectionName = (connection: Fields) => nameOf(connection.name) || nameOf(connection.service);
+
+function Row({ mark, note, children }: Partial<Record<"mark" | "note" | "children", ComponentChildren>>) {
+  return (
+    <li class="fr-row">
+      {mark}
+      <p class="fr-row-main">
+        <b>{children}</b>
+        {note && <small>{note}</small>}
+      </p>
+    </li>
+  );
+}
+
+function skillRow(skill: Fields) {
+  const mark = (
+    <span class="apv-mark">
+      <SparklesIcon />
+    </span>
+  );
+  return (
+    <Row mark={mark} note={<Said text={proseOf(skill.description)} or="A skill you added to Korvi" />}>
+      The <Said text={nameOf(skill.name)} /> skill
+    </Row>
+  );
+}
+
+function connectionRow(connection: Fields) {
+  const name = connectionName(connection);
+  const account = <Said text={proseOf(connection.account)} or="Signed in on this Mac" />;
+  return (
+    <Row mark={<Initial name={name} />} note={writes(connection) ? "Asks you before each change" : account}>
+      {writes(connection) ? "Make changes in " : "Read your "}
+      <Said text={name} />
+    </Row>
+  );
+}
+
+function toolRow(tool: Fields) {
+  const mark = (
+    <span class="apv-mark">
+      <ShieldIcon />
+    </span>
+  );
+  return (
+    <Row mark={mark}>
+      <Said text={proseOf(tool.text) || proseOf(tool.kind)} or="(nothing was sent)" />
+    </Row>
+  );
+}
+
+function subject(skills: Fields[], connections: Fields[]): ComponentChildren {
+  const [skill, connection] = [skills[0], connections[0]];
+  if (skill && !connection) {
+    if (skills.length > 1) return "skills";
+    return (
+      <>
+        the <Said text={nameOf(skill.name)} /> skill
+      </>
+    );
+  }
+  if (connection && !skill)
+    return <Said text={connections.length > 1 ? "" : connectionName(connection)} or="connections" />;
+  return "skills and connections";
+}
+
+export function ConsentSheet({ request, queue, onAnswer }: SheetProps) {
+  const input = fieldsOf(request.input);
+  const [skills, connections, tools] = [listOf(input.skills), listOf(input.connections), listOf(input.tools)];
+  const name = <Said text={appName(request)} or="this app" />;
+  const frame = {
+    queue,
+    yes: { label: "Allow", onPress: () => onAnswer("allow") },
+    no: { label: "Don’t allow", onPress: () => onAnswer("deny") },
+  };
+  const rows = [...skills.map(skillRow), ...connections.map(connectionRow), ...tools.map(toolRow)];
+  const list = rows.length > 0 && <ul class="fr-rows">{rows}</ul>;
+  const onlyFor = <ScopeRow mark="yes">Only for {name}, until you turn it off in Settings</ScopeRow>;
+
+  if (tools.length > 0 && tools.length === rows.length) {
+    const one = tools.length === 1 ? proseOf(tools[0]?.text).replace(/^./u, (first) => first.toLowerCase()) : "";
+    const title = (
+      <>
+        Let {name} <Said text={one} or="do more on this Mac" />?
+      </>
+    );
+    return (
+      <ApprovalFrame {...frame} figure={<LinkIcon />} title={title}>
+        <p class="fr-lede">It asked for this in a task. Without it, the task goes on as chat.</p>
+        {!one && list}
+        <Scope>{onlyFor}</Scope>
+      </ApprovalFrame>
+    );
+  }
+
+  const title = (
+    <>
+      <Said text={appName(request)} or="An app you paired" /> wants to use {subject(skills, connections)}
+    </>
+  );
+  return (
+    <ApprovalFrame {...frame} figure={connections.length > 0 ? <LinkIcon /> : <SparklesIcon />} title={title}>
+      <p class="fr-lede">You set these up in Korvi. The app never sees your logins.</p>
+      {list}
+      <Scope>
+        {onlyFor}
+        {/* Tools may change things unasked, so neither promise holds beside them. */}
+        {tools.length === 0 &&
+          (connections.some(writes) ? (
+            <ScopeRow mark="ask">Every change asks you first</ScopeRow>
+          ) : (
+            <ScopeRow mark="no">No changes to anything</ScopeRow>
+          ))}
+      </Scope>
+    </ApprovalFrame>
+  );
+}

@@ -1,0 +1,40 @@
+// Asks about a command for the person's terminal, or about no longer asking.
+import { TerminalIcon } from "../ui/icons.tsx";
+import { ApprovalFrame, type SheetProps } from "./ApprovalFrame.tsx";
+import { Scope, ScopeRow, Subject } from "./blocks.tsx";
+import { Said, Verbatim } from "./outsideText.tsx";
+import { appName, fieldsOf, placeText, textOf } from "./requestInput.ts";
+
+export function TerminalSheet({ request, queue, onAnswer }: SheetProps) {
+  const command = textOf(fieldsOf(request.input).run);
+  const folder = textOf(request.cwd);
+  return (
+    <ApprovalFrame
+      queue={queue}
+      figure={<TerminalIcon />}
+      title={
+        <>
+          <Said text={appName(request)} or="An app you paired" />
+          {command ? " wants to run a command in your terminal" : " wants to stop asking before terminal commands"}
+        </>
+      }
+      yes={{ label: command ? "Run" : "Stop asking", onPress: () => onAnswer("allow") }}
+      no={{ label: command ? "Not now" : "Keep asking", onPress: () => onAnswer("deny") }}
+    >
+      <p class="fr-lede">
+        {command
+          ? "Nothing runs until you answer. Closing counts as a no."
+          : "Commands typed into its terminals would run on this Mac without coming here first, until you switch back to Ask first. Closing counts as a no."}
+      </p>
+      {command && (
+        <Subject label={folder && <Verbatim text={placeText(folder)} />}>
+          <Verbatim text={command} />
+        </Subject>
+      )}
+      <Scope>
+        <ScopeRow mark="yes">{command ? "This command, once" : "Only inside the folders Korvi may use"}</ScopeRow>
+        <ScopeRow mark="no">{command ? "The next one asks again" : "Agents still can't open a terminal"}</ScopeRow>
+      </Scope>
+    </ApprovalFrame>
+  );
+}
