@@ -1,6 +1,6 @@
 // The frame of every pairing sheet: a card for the overlay, or the whole window.
 import type { ComponentChildren } from "preact";
-import { useEffect, useRef } from "preact/hooks";
+import { useLayoutEffect, useRef } from "preact/hooks";
 import "./SheetFrame.css";
 
 export const sheetTitleId = "pairing-title";
@@ -36,7 +36,7 @@ const reportHeight = (detail: number | null) => dispatchEvent(new CustomEvent("k
 /** Tells the root how tall a window its card needs. */
 function WholeWindow({ children }: { children: ComponentChildren }) {
   const frame = useRef<HTMLElement>(null);
-  useEffect(() => {
+  useLayoutEffect(() => {
     const main = frame.current;
     const card = main?.querySelector(".ask-card");
     const body = main?.querySelector(".ask-body");
