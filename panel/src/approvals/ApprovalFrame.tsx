@@ -60,7 +60,8 @@ export function ApprovalFrame({ queue, figure, title, children, option, yes, als
           <i class="apv-grab" />
           {queue && queue.total > 1 && <QueueLine {...queue} />}
         </header>
-        <div class="apv-body" tabIndex={-1} ref={body}>
+        {/* biome-ignore lint/a11y/noNoninteractiveTabindex: a long command must scroll by keyboard */}
+        <div class="apv-body" tabIndex={0} ref={body}>
           <div class="fr-handoff" aria-hidden="true">
             <span class="apv-tile is-ours">
               <StateGlyph kind="attention" size={30} />

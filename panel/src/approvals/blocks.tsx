@@ -8,7 +8,7 @@ interface Content {
 }
 
 export function WaitingLede() {
-  return <p class="fr-lede">Nothing happens until you answer. Closing counts as a no.</p>;
+  return <p class="fr-lede apv-waiting">Nothing happens until you answer. Closing counts as a no.</p>;
 }
 
 export function Subject({ label, children }: Content & { label?: ComponentChildren }) {

@@ -16,7 +16,7 @@ export function Verbatim({ text }: { text: string }) {
 
 /** The app's own words inside a sentence of ours, or our wording when it sent none. */
 export function Said({ text, or }: { text: string; or?: string }) {
-  return text ? <bdi translate={false}>{text}</bdi> : <>{or}</>;
+  return text ? <bdi translate={false}>{text}</bdi> : or;
 }
 
 export function Initial({ name }: { name: string }) {
