@@ -9,6 +9,8 @@ export interface FirstRunProps extends FoundStepProps {
   steps: readonly ["account" | "found"];
   signIn?: Flight | null;
   onSignIn?: () => void;
+  /** Not offered here: a machine that is not linked has no screen to go back to. */
+  onCancelSignIn?: () => void;
   onOpenSignIn?: () => void;
   onGoBack?: () => void;
 }

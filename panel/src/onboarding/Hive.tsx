@@ -4,7 +4,7 @@ import { baseId } from "../lib/ais.ts";
 import { classes } from "../lib/classes.ts";
 import { useTimeout } from "../lib/timers.ts";
 import { entryOf } from "../lib/words.ts";
-import { logoFor } from "../ui/logos.ts";
+import { logoFor, toolMarks } from "../ui/logos.ts";
 import { initialOf } from "../ui/tiles.tsx";
 import { hiveCells, lensScale, type Point, tipCell } from "./hiveLayout.ts";
 import "./Hive.css";
@@ -20,9 +20,19 @@ const margins = { grok: 0.22, ollama: 0.1, gemini: 0.14, "gemini-cli": 0.14 };
 function Face({ id, name }: NamedAi) {
   const logo = logoFor(id);
   const margin = entryOf(margins, baseId(id));
+  const style = { scale: `${margin ? 1 - 2 * margin : 1.18}` };
+  // Its tile is black, and would sit on the white ball as a square.
+  const picture =
+    baseId(id) === "grok" ? (
+      <svg viewBox="0 0 24 24" style={style} aria-hidden="true">
+        <path d={toolMarks.grok} fill-rule="evenodd" />
+      </svg>
+    ) : (
+      <img src={logo} alt="" style={style} />
+    );
   return (
     <span class="dia-face" style={{ background: entryOf(plates, baseId(id)) ?? "#ffffff" }}>
-      {logo ? <img src={logo} alt="" style={{ scale: `${margin ? 1 - 2 * margin : 1.18}` }} /> : initialOf(name)}
+      {logo ? picture : initialOf(name)}
     </span>
   );
 }
