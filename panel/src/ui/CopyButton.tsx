@@ -1,0 +1,24 @@
+// Copies a text, and says so for a moment.
+import { useState } from "preact/hooks";
+import { useTimeout } from "../lib/timers.ts";
+import { CheckIcon, CopyIcon } from "./icons.tsx";
+
+export function CopyButton({ what }: { what: string }) {
+  const [copies, setCopies] = useState(0);
+  useTimeout(() => setCopies(0), 1500, copies);
+  const copy = () =>
+    navigator.clipboard?.writeText(what).then(
+      () => setCopies((count) => count + 1),
+      () => {},
+    );
+  return (
+    <button
+      type="button"
+      class="icon-btn copy-btn"
+      aria-label={copies ? `Copied ${what}` : `Copy ${what}`}
+      onClick={copy}
+    >
+      {copies ? <CheckIcon /> : <CopyIcon />}
+    </button>
+  );
+}

@@ -1,0 +1,45 @@
+import { act, fireEvent, render, renderHook, screen } from "@testing-library/preact";
+import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { UpdateSheet } from "./UpdateSheet.tsx";
+import { useUpdateCheck } from "./useUpdateCheck.ts";
+
+beforeEach(() => void vi.useFakeTimers());
+afterEach(() => void vi.useRealTimers());
+const pass = (ms: number) => act(async () => void (await vi.advanceTimersByTimeAsync(ms)));
+
+test.each([
+  [async () => null, { at: "current" }],
+  [async () => "2.0", { at: "ready", version: "2.0" }],
+  [() => Promise.reject("offline"), { at: "failed" }],
+])("a check ends only after its pause (%#)", async (onCheckUpdate, end) => {
+  const { result } = renderHook(() => useUpdateCheck({ onCheckUpdate }));
+  act(() => result.current.open());
+  await pass(1099);
+  expect(result.current.check).toEqual({ at: "checking" });
+  await pass(1);
+  expect(result.current.check).toEqual(end);
+});
+
+test("a closed sheet stays closed until the update is ready", async () => {
+  const base = { onCheckUpdate: async () => null, onRestartToUpdate: vi.fn() };
+  const { result, rerender } = renderHook((more: object) => useUpdateCheck({ ...base, ...more }), { initialProps: {} });
+  act(() => result.current.open());
+  act(() => result.current.onClose());
+  rerender({ updateDownload: { version: "2.0", done: 1, total: 2 } });
+  await pass(1100);
+  expect(result.current.check).toBeNull();
+  rerender({ update: "2.0" });
+  act(() => result.current.onRestart?.());
+  expect(result.current.check).toEqual({ at: "updating", version: "2.0" });
+  expect(base.onRestartToUpdate).toHaveBeenCalledOnce();
+});
+
+test("the bar stops at full, and Escape closes the sheet except while updating", () => {
+  const calls = { onRetry: vi.fn(), onClose: vi.fn() };
+  const view = render(<UpdateSheet {...calls} check={{ at: "downloading", version: "2.0", done: 3, total: 2 }} />);
+  expect(screen.getByRole("progressbar").getAttribute("aria-valuenow")).toBe("100");
+  fireEvent.keyDown(document.body, { key: "Escape" });
+  view.rerender(<UpdateSheet {...calls} check={{ at: "updating", version: "2.0" }} />);
+  fireEvent.keyDown(document.body, { key: "Escape" });
+  expect(calls.onClose).toHaveBeenCalledOnce();
+});
