@@ -27,7 +27,7 @@ function Page({ profile }: { profile?: Profile }) {
   const [open, setOpen] = useState(true);
   const [on, setOn] = useState("All");
   return (
-    <div class="gallery-shelf" style={{ justifyContent: "space-between", rowGap: 220 }}>
+    <div class="gallery-shelf" style={{ justifyContent: "space-between" }}>
       <ChipTabs id="kinds" label="Kinds" tabs={tabs} on={on} onPick={setOn} />
       <CopyButton what="codex login" />
       <PickerMenu label="More" actions={actions} open={open} onOpen={setOpen} profile={profile} />
