@@ -86,6 +86,34 @@ export class Korvi {
     return this.page.evaluate("return document.body.innerText");
   }
 
+  async sees(text: string): Promise<void> {
+    await expect.poll(() => this.text()).toContain(text);
+  }
+
+  /** Clicks the button with this text or label, as soon as the pointer can really reach it. */
+  async press(name: string): Promise<void> {
+    await until(async () => {
+      const button = await this.page.post("element", {
+        using: "xpath",
+        value: `//button[not(@disabled) and not(ancestor::*[@inert]) and (normalize-space()="${name}" or @aria-label="${name}")]`,
+      });
+      await this.#comeToRest();
+      await this.page.post(`element/${Object.values(button as object)[0]}/click`);
+    });
+  }
+
+  /** Types on the desktop's keyboard, into whatever has the focus. */
+  async type(text: string): Promise<void> {
+    await this.desktop.run("xdotool", "type", text);
+  }
+
+  #comeToRest(): Promise<unknown> {
+    return this.page.evaluate(
+      `const ending = document.getAnimations().filter(({ effect }) => effect.getComputedTiming().endTime < 1500);
+       await Promise.allSettled(ending.map(({ finished }) => finished))`,
+    );
+  }
+
   /** The X11 id of its window. It must be showing the first time that this is asked. */
   windowId(): Promise<string> {
     this.#windowId ??= this.desktop.waitForWindow("^Korvi$");
@@ -115,6 +143,7 @@ export class Korvi {
   }
 
   async screenshot(name: string): Promise<void> {
+    await this.#comeToRest();
     await this.page.evaluate("await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))");
     await this.desktop.screenshot(name, await this.windowId());
   }

@@ -1,17 +1,64 @@
-// Holds what the program reports and chooses the screen.
-import { useEffect, useState } from "preact/hooks";
-import { ProductTile } from "../ui/tiles.tsx";
+// The panel: one screen, at most one pairing sheet over it, and an approval above all.
+import { ApprovalSheet } from "../approvals/ApprovalSheet.tsx";
+import { BootSplash } from "../onboarding/BootSplash.tsx";
+import { ConnectedSheet } from "../pairing/ConnectedSheet.tsx";
+import { ConnectingSheet } from "../pairing/ConnectingSheet.tsx";
+import { PairingOverlay } from "../pairing/PairingOverlay.tsx";
+import { PairingRequestSheet } from "../pairing/PairingRequestSheet.tsx";
+import { aisForApp, grantLines, wantSummary } from "../pairing/request.ts";
 import type { Bridge } from "./bridge.ts";
+import { Screen } from "./Screen.tsx";
+import { type Panel, usePanel } from "./usePanel.ts";
+import { useWindowBehaviours } from "./useWindowBehaviours.ts";
+
+function pairingSheet({ pairing, arrival, guide, windowProps: { status, busy, error } }: Panel) {
+  const { request, attempt, progress } = pairing;
+  if (guide.from || arrival.onboarding.shown) return null;
+  if (request && !progress.code) {
+    return (
+      <PairingRequestSheet
+        sheet
+        app={request.app}
+        grants={request.app?.id ? grantLines : undefined}
+        wants={wantSummary(status, request.want)}
+        ais={aisForApp(status, request.app)}
+        busy={busy && attempt?.phase === "approved"}
+        error={error}
+        onApprove={pairing.approvePairing}
+        onDismiss={pairing.declinePairing}
+      />
+    );
+  }
+  if (!attempt || arrival.signingOut) return null;
+
+  const { app } = attempt.request;
+  const ais = aisForApp(status, app);
+  if (attempt.phase === "connected")
+    return <ConnectedSheet sheet app={app} ais={ais} onStay={pairing.stay} onBack={pairing.goBack} />;
+  if (attempt.phase === "approved") return <ConnectingSheet sheet app={app} ais={ais} stage="starting" />;
+  if (attempt.phase === "connecting" && !pairing.showsCode)
+    return <ConnectingSheet sheet app={app} ais={ais} stage={progress.stage} />;
+  return null;
+}
 
 export function PanelRoot({ bridge }: { bridge: Bridge }) {
-  const [version, setVersion] = useState<string>();
-  useEffect(() => {
-    bridge.invoke("plugin:app|version").then(setVersion, () => {});
-  }, [bridge]);
+  useWindowBehaviours(bridge);
+  const panel = usePanel(bridge);
+  const { arrival, approvals } = panel;
+  if (arrival.splash) return <BootSplash ready={arrival.splashReady} onGone={() => arrival.showSplash(false)} />;
+
+  const approval = approvals.first;
+  const sheet = approval ? null : pairingSheet(panel);
+  const covered = !!(sheet || approval);
   return (
-    <main>
-      <ProductTile />
-      Version {version}
-    </main>
+    <>
+      <div class="apv-behind" inert={covered} aria-hidden={covered || undefined}>
+        <Screen panel={panel} />
+      </div>
+      {sheet && <PairingOverlay>{sheet}</PairingOverlay>}
+      {approval && (
+        <ApprovalSheet key={approval.approvalId} request={approval} queue={approvals.place} onAnswer={approvals.answerApproval} />
+      )}
+    </>
   );
 }

@@ -1,0 +1,58 @@
+import { renderHook } from "@testing-library/preact";
+import { expect, test } from "vitest";
+import { fakeBridge, refusing, settle } from "../../fakeBridge.ts";
+import { sampleStatus } from "../../gallery/samples.ts";
+import { useCalls } from "./useCalls.ts";
+import { usePolicy } from "./usePolicy.ts";
+import { useSignIn } from "./useSignIn.ts";
+import { useUpdates } from "./useUpdates.ts";
+
+test("a refused change is taken back and trims nothing, and its error goes with the next action", async () => {
+  const { bridge, answers, sent } = fakeBridge();
+  const status = sampleStatus();
+  const { result } = renderHook(() => {
+    const calls = useCalls();
+    return { ...calls, ...usePolicy(bridge, calls, status) };
+  });
+
+  let refuse = (_: string) => {};
+  answers.set_policy = () => new Promise((_, reject) => (refuse = reject));
+  result.current.props.onSetDefaultModel("codex", "large");
+  await settle();
+  expect(result.current).toMatchObject({ busy: true, status: { policy: { defaultModels: { codex: "large" } } } });
+  refuse("No.");
+  await settle();
+  expect(result.current.status).toBe(status);
+  expect(result.current).toMatchObject({ busy: false, error: "No." });
+
+  answers.set_policy = refusing("No.");
+  await result.current.props.onSetKeepChats("words");
+  expect(sent("tidy_kept_chats")).toEqual([]);
+  answers.set_policy = null;
+  await result.current.props.onSetKeepChats("words");
+  await settle();
+  expect(sent("tidy_kept_chats")).toEqual([{ erase: false }]);
+  expect(result.current.error).toBeNull();
+});
+
+test("a sign-in in the browser opens its page, and a failed one stays until it is cancelled", async () => {
+  const { bridge, emit, sent } = fakeBridge();
+  const { result } = renderHook(() => useSignIn(bridge, useCalls(), () => {}));
+  for (const event of [{ url: "https://a.example", userCode: "X" }, { error: "No." }, { done: true }]) await emit("korvi://signin", event);
+  expect(sent("open_url")).toEqual([{ url: "https://a.example" }]);
+  expect(result.current.flight).toEqual({ code: "X", url: "https://a.example", error: "No." });
+  result.current.cancel();
+  await settle();
+  expect(result.current.flight).toBeNull();
+});
+
+test("one update check runs at a time", async () => {
+  const { bridge, sent } = fakeBridge({ check_for_update: "2.0.0" });
+  const { result } = renderHook(() => useUpdates(bridge));
+  await Promise.all([result.current.reload(), result.current.props.onCheckUpdate()]);
+  await settle();
+  expect(sent("check_for_update")).toHaveLength(1);
+  expect(result.current.props.update).toBe("2.0.0");
+  await result.current.reload();
+  expect(sent("check_for_update")).toHaveLength(2);
+});

@@ -1,0 +1,41 @@
+// The program's version, and a newer one on its way.
+import { useEffect, useRef, useState } from "preact/hooks";
+import type { UpdateProgress } from "../lib/updates.ts";
+import type { Bridge } from "./bridge.ts";
+import { ignore } from "./useCalls.ts";
+import { useProgramEvent } from "./useProgramEvent.ts";
+
+export function useUpdates(bridge: Bridge) {
+  const [appVersion, setAppVersion] = useState<string | null>(null);
+  const [update, setUpdate] = useState<string | null>(null);
+  const [updateDownload, setUpdateDownload] = useState<UpdateProgress | null>(null);
+  const check = useRef<Promise<string | null> | null>(null);
+
+  useProgramEvent(bridge, "korvi://update-downloading", setUpdateDownload);
+  useProgramEvent(bridge, "korvi://update-ready", (version) => {
+    setUpdateDownload(null);
+    setUpdate(version);
+  });
+  useEffect(() => {
+    bridge.invoke("plugin:app|version").then(setAppVersion, ignore);
+    bridge.invoke("update_waiting").then((version) => version && setUpdate(version), ignore);
+  }, [bridge]);
+
+  function checkForUpdateOnce() {
+    check.current ??= bridge.invoke("check_for_update").finally(() => {
+      check.current = null;
+    });
+    return check.current;
+  }
+
+  return {
+    reload: () => checkForUpdateOnce().then((version) => version && setUpdate(version), ignore),
+    props: {
+      appVersion,
+      update,
+      updateDownload,
+      onCheckUpdate: checkForUpdateOnce,
+      onRestartToUpdate: () => void bridge.invoke("restart_to_update").catch(ignore),
+    },
+  };
+}
