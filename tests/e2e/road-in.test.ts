@@ -108,7 +108,7 @@ test("each kind of approval is answered on the socket, in order, and closing the
     ["tool", "Bash", { command }, command, "Allow all in this folder", { decision: "allow", folder: true }],
     ["consent", "use", { skills: [{ name: "writer" }], tools: [{ kind: "web", text: "Use the web" }] }, "Use the web", "Allow", { decision: "allow" }],
     ["connection", "gmail_send_mail", { to: "bo@mail.example" }, "Gmail", "Deny", { decision: "deny" }],
-    ["threads", "chats", {}, "chats", "Allow", { decision: "allow" }],
+    ["threads", "chats", {}, "chats", "All chats", { decision: "allow" }],
     ["terminal", "run", { run: "npm test" }, "npm test", null, { decision: "deny" }],
   ] as const;
 
