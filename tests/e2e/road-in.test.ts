@@ -9,9 +9,15 @@ import { type Broker, type Scenario, ScriptedWorker } from "../support/scripted-
 
 const broker = "https://notes.example/broker";
 const nonce = "n".repeat(43);
-const link = (query: Record<string, string> = { nonce }) => `korvi://connect?${new URLSearchParams({ url: broker, ...query })}`;
+const link = (query: Record<string, string> = { nonce }) =>
+  `korvi://connect?${new URLSearchParams({ url: broker, ...query })}`;
 const account = { email: "ada@mail.example", code: "314159" };
-const runtime = (id: string, displayName: string) => ({ id, displayName, costClass: "user-subscription", authenticated: true });
+const runtime = (id: string, displayName: string) => ({
+  id,
+  displayName,
+  costClass: "user-subscription",
+  authenticated: true,
+});
 const runtimes = [runtime("shell", "Shell"), runtime("claude-code", "Claude Code"), runtime("codex", "Codex")];
 
 async function start(scenario: Scenario, args: string[] = []) {
@@ -25,7 +31,9 @@ async function start(scenario: Scenario, args: string[] = []) {
 
 const signedIn = (notes: Partial<Broker> = {}): Scenario => ({
   account: { ...account, signedInAt: "2026-01-01T00:00:00Z" },
-  brokers: { [broker]: { app: { id: "notes", name: "Notes" }, look: { background: "#14213d", accent: "#fca311" }, ...notes } },
+  brokers: {
+    [broker]: { app: { id: "notes", name: "Notes" }, look: { background: "#14213d", accent: "#fca311" }, ...notes },
+  },
 });
 
 test("a new machine signs in by e-mail code and goes through the onboarding", async () => {
@@ -82,7 +90,9 @@ test("a link is turned down, a pairing is declined, and its retry's code expires
   const { korvi, worker, follow } = await start(signedIn({ pairing: "wait" }));
   await follow(link({ nonce: "m".repeat(43) }));
   await korvi.press("Not now");
-  await expect.poll(() => worker.commandLines()).toContainEqual(["decline", "--broker", broker, "--pair-nonce", "m".repeat(43)]);
+  await expect
+    .poll(() => worker.commandLines())
+    .toContainEqual(["decline", "--broker", broker, "--pair-nonce", "m".repeat(43)]);
 
   await follow(link());
   await korvi.press("Allow");
@@ -106,7 +116,14 @@ test("each kind of approval is answered on the socket, in order, and closing the
   const command = "rm -r build && echo '<b>done</b>'";
   const sheets = [
     ["tool", "Bash", { command }, command, "Allow all in this folder", { decision: "allow", folder: true }],
-    ["consent", "use", { skills: [{ name: "writer" }], tools: [{ kind: "web", text: "Use the web" }] }, "Use the web", "Allow", { decision: "allow" }],
+    [
+      "consent",
+      "use",
+      { skills: [{ name: "writer" }], tools: [{ kind: "web", text: "Use the web" }] },
+      "Use the web",
+      "Allow",
+      { decision: "allow" },
+    ],
     ["connection", "gmail_send_mail", { to: "bo@mail.example" }, "Gmail", "Deny", { decision: "deny" }],
     ["threads", "chats", {}, "chats", "All chats", { decision: "allow" }],
     ["terminal", "run", { run: "npm test" }, "npm test", null, { decision: "deny" }],
@@ -114,7 +131,9 @@ test("each kind of approval is answered on the socket, in order, and closing the
 
   const replies = [];
   for (const [kind, tool, input] of sheets) {
-    replies.push((await askApproval(desktop, { approvalId: kind, kind, tool, input, cwd: "/home/ada/work", app: "Notes" })).reply);
+    replies.push(
+      (await askApproval(desktop, { approvalId: kind, kind, tool, input, cwd: "/home/ada/work", app: "Notes" })).reply,
+    );
     await korvi.sees(replies.length > 1 ? `1 of ${replies.length}` : command);
   }
   for (const [index, [kind, , , shown, button, reply]] of sheets.entries()) {

@@ -4,5 +4,7 @@ import type { Stories } from "../stories.ts";
 
 export default {
   machine: () => <MachinePage status={sampleStatus()} error={null} appVersion="0.1.47" />,
-  "machine-paused": () => <MachinePage status={sampleStatus({ paused: true })} error="That is not a link." appVersion={null} />,
+  "machine-paused": () => (
+    <MachinePage status={sampleStatus({ paused: true })} error="That is not a link." appVersion={null} />
+  ),
 } satisfies Stories;

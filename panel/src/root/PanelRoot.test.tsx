@@ -26,9 +26,18 @@ async function start(answers: Answers = {}) {
       identity: { app: { id: name, name } },
       ...more,
     });
-  const progress = (changes: Partial<PairingProgress>) => program.emit("korvi://pairing", { ...noProgress, ...changes });
+  const progress = (changes: Partial<PairingProgress>) =>
+    program.emit("korvi://pairing", { ...noProgress, ...changes });
   const ask = (approvalId: string) =>
-    program.emit("korvi://approval", { approvalId, runId: "", tool: "Bash", input: null, cwd: "", kind: "tool", app: approvalId });
+    program.emit("korvi://approval", {
+      approvalId,
+      runId: "",
+      tool: "Bash",
+      input: null,
+      cwd: "",
+      kind: "tool",
+      app: approvalId,
+    });
   return { ...program, link, progress, ask };
 }
 

@@ -57,7 +57,12 @@ export function PanelRoot({ bridge }: { bridge: Bridge }) {
       </div>
       {sheet && <PairingOverlay>{sheet}</PairingOverlay>}
       {approval && (
-        <ApprovalSheet key={approval.approvalId} request={approval} queue={approvals.place} onAnswer={approvals.answerApproval} />
+        <ApprovalSheet
+          key={approval.approvalId}
+          request={approval}
+          queue={approvals.place}
+          onAnswer={approvals.answerApproval}
+        />
       )}
     </>
   );

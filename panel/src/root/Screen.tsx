@@ -116,7 +116,12 @@ export function Screen({ panel }: { panel: Panel }) {
   if (signIn.flight) {
     return (
       <main class="fr">
-        <SignInFlight flight={signIn.flight} busy={windowProps.busy} onCancel={signIn.cancel} onOpen={signIn.openAgain} />
+        <SignInFlight
+          flight={signIn.flight}
+          busy={windowProps.busy}
+          onCancel={signIn.cancel}
+          onOpen={signIn.openAgain}
+        />
       </main>
     );
   }

@@ -38,7 +38,8 @@ test("a refused change is taken back and trims nothing, and its error goes with 
 test("a sign-in in the browser opens its page, and a failed one stays until it is cancelled", async () => {
   const { bridge, emit, sent } = fakeBridge();
   const { result } = renderHook(() => useSignIn(bridge, useCalls(), () => {}));
-  for (const event of [{ url: "https://a.example", userCode: "X" }, { error: "No." }, { done: true }]) await emit("korvi://signin", event);
+  for (const event of [{ url: "https://a.example", userCode: "X" }, { error: "No." }, { done: true }])
+    await emit("korvi://signin", event);
   expect(sent("open_url")).toEqual([{ url: "https://a.example" }]);
   expect(result.current.flight).toEqual({ code: "X", url: "https://a.example", error: "No." });
   result.current.cancel();

@@ -34,7 +34,13 @@ export const noProgress: PairingProgress = { code: null, url: null, paired: fals
 export function readRequest({ url, nonce, want, theme, identity }: LinkRequest, status: Status | null): PairingRequest {
   const app = askingApp(identity?.app);
   const icon = app?.icon ?? status?.apps.find((known) => known.id === app?.id)?.icon ?? undefined;
-  return { broker: url.trim(), nonce, want, app: app && { ...app, icon }, look: app && lookFromIdentity(identity?.look, theme) };
+  return {
+    broker: url.trim(),
+    nonce,
+    want,
+    app: app && { ...app, icon },
+    look: app && lookFromIdentity(identity?.look, theme),
+  };
 }
 
 export const hasExpired = ({ error }: PairingProgress) => /expired/i.test(error ?? "");

@@ -31,7 +31,9 @@ export function useApprovals(bridge: Bridge, onEmpty: () => unknown) {
 
   useProgramEvent(bridge, "korvi://approval", (request) =>
     setBurst((burst) =>
-      burst.queue.some(({ approvalId }) => approvalId === request.approvalId) ? burst : { ...burst, queue: [...burst.queue, request] },
+      burst.queue.some(({ approvalId }) => approvalId === request.approvalId)
+        ? burst
+        : { ...burst, queue: [...burst.queue, request] },
     ),
   );
   useProgramEvent(bridge, "korvi://approval-gone", (id) => setBurst((burst) => without(burst, id)));

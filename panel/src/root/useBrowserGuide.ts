@@ -15,7 +15,8 @@ export function useBrowserGuide(bridge: Bridge) {
 
   async function openBrowserGuide() {
     for (const id of deployment.tarnelExtensionIds)
-      if ((await isInstalled([id])) && (await opens(`chrome-extension://${id}/dashboard.html?korvi=start#/welcome`))) return;
+      if ((await isInstalled([id])) && (await opens(`chrome-extension://${id}/dashboard.html?korvi=start#/welcome`)))
+        return;
     await opens(`${deployment.apps.tarnel}/?korvi=start`);
   }
 

@@ -3,7 +3,14 @@ import { useEffect, useState } from "preact/hooks";
 import type { Status } from "../lib/status.ts";
 import { useTimeout } from "../lib/timers.ts";
 import type { Bridge } from "./bridge.ts";
-import { type Attempt, noProgress, type PairingRequest, type PairingState, readRequest, withProgress } from "./pairingState.ts";
+import {
+  type Attempt,
+  noProgress,
+  type PairingRequest,
+  type PairingState,
+  readRequest,
+  withProgress,
+} from "./pairingState.ts";
 import { type Calls, ignore } from "./useCalls.ts";
 import { useProgramEvent } from "./useProgramEvent.ts";
 
@@ -28,7 +35,8 @@ export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, 
     const request = { ...approved, nonce: null };
     update({ progress: noProgress, attempt: { request, phase: "connecting", claimed: !!nonce } });
     const { broker } = request;
-    if (!(await calls.busily(() => bridge.invoke("pair", nonce ? { broker, nonce } : { broker })))) update({ attempt: null });
+    if (!(await calls.busily(() => bridge.invoke("pair", nonce ? { broker, nonce } : { broker }))))
+      update({ attempt: null });
   }
 
   async function approvePairing() {
@@ -36,7 +44,10 @@ export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, 
     update({ request: null, attempt: { request, phase: "approved", claimed: false } });
     // The app starts with no tools, and that is saved before it can run anything.
     const app = request.app?.id;
-    if (!app || (await calls.busily(() => bridge.invoke("set_policy", { change: { kind: "appTools", app, tools: [] } }))))
+    if (
+      !app ||
+      (await calls.busily(() => bridge.invoke("set_policy", { change: { kind: "appTools", app, tools: [] } })))
+    )
       await startPairing(request);
     else setState((before) => ({ ...before, request: before.request ?? request, attempt: null }));
   }

@@ -65,7 +65,17 @@ export function usePanel(bridge: Bridge) {
     },
   };
 
-  return { bridge, setPolicy, applySettings: shell.applySettings, approvals, pairing, arrival, signIn, guide, windowProps };
+  return {
+    bridge,
+    setPolicy,
+    applySettings: shell.applySettings,
+    approvals,
+    pairing,
+    arrival,
+    signIn,
+    guide,
+    windowProps,
+  };
 }
 
 export type Panel = ReturnType<typeof usePanel>;

@@ -36,7 +36,10 @@ export function usePolicy(bridge: Bridge, calls: Calls, reported: Status | null)
   // Only laid over the status: the program publishes a saved change before it answers, and a refused one just goes.
   const [underWay, setUnderWay] = useState<Change[]>([]);
   const status = useMemo(
-    () => (reported?.policy && underWay.length > 0 ? { ...reported, policy: underWay.reduce(foresee, reported.policy) } : reported),
+    () =>
+      reported?.policy && underWay.length > 0
+        ? { ...reported, policy: underWay.reduce(foresee, reported.policy) }
+        : reported,
     [reported, underWay],
   );
 
@@ -52,13 +55,15 @@ export function usePolicy(bridge: Bridge, calls: Calls, reported: Status | null)
     setPolicy,
     props: {
       onSetTools: (tools: string[], to: ToolBucket) => setPolicy({ kind: "tools", tools, to }),
-      onSetFolderTools: (root: string, tools: string[], to: ToolBucket | null) => setPolicy({ kind: "folderTools", root, tools, to }),
+      onSetFolderTools: (root: string, tools: string[], to: ToolBucket | null) =>
+        setPolicy({ kind: "folderTools", root, tools, to }),
       onRemoveRoot: (root: string) => setPolicy({ kind: "removeRoot", root }),
       onSetConcurrency: (value: number) => setPolicy({ kind: "concurrency", value }),
       onSetDefaultModel: (runtime: string, model: string) => setPolicy({ kind: "defaultModel", runtime, model }),
       onSetDefaultEffort: (runtime: string, effort: string) => setPolicy({ kind: "defaultEffort", runtime, effort }),
       onSetAllowedModels: (runtime: string, models: string[]) => setPolicy({ kind: "allowModels", runtime, models }),
-      onSetAllowedEfforts: (runtime: string, model: string, efforts: string[]) => setPolicy({ kind: "allowEfforts", runtime, model, efforts }),
+      onSetAllowedEfforts: (runtime: string, model: string, efforts: string[]) =>
+        setPolicy({ kind: "allowEfforts", runtime, model, efforts }),
       onSetPreferredAi: (runtime: string) => setPolicy({ kind: "preferRuntime", runtime }),
       onSetBrowser: (on: boolean) => setPolicy({ kind: "browser", on }),
       onSetPassport: (app: string, on: boolean) => setPolicy({ kind: "passport", app, on }),
@@ -66,7 +71,8 @@ export function usePolicy(bridge: Bridge, calls: Calls, reported: Status | null)
       onSetAppRuntimes: (app: string, runtimes: string[] | null) => setPolicy({ kind: "appRuntimes", app, runtimes }),
       onSetChats: (app: string, access: Of<"chats">["access"]) => setPolicy({ kind: "chats", app, access }),
       onSetSkill: (app: string, skill: string, on: boolean) => setPolicy({ kind: "skill", app, skill, on }),
-      onSetConnection: (app: string, service: string, access: Of<"connection">["access"]) => setPolicy({ kind: "connection", app, service, access }),
+      onSetConnection: (app: string, service: string, access: Of<"connection">["access"]) =>
+        setPolicy({ kind: "connection", app, service, access }),
       async onSetKeepChats(keep: Of<"keepChats">["keep"]) {
         // Trimming cannot be undone, so it waits until the choice is saved.
         if ((await setPolicy({ kind: "keepChats", keep })) && keep === "words")

@@ -15,13 +15,16 @@ function isTextUnderPointer(element: Element, x: number, y: number): boolean {
   if (!(node instanceof Text) || !node.data.trim()) return false;
   const contents = document.createRange();
   contents.selectNodeContents(node);
-  return [...contents.getClientRects()].some((box) => x >= box.left && x <= box.right && y >= box.top && y <= box.bottom);
+  return [...contents.getClientRects()].some(
+    (box) => x >= box.left && x <= box.right && y >= box.top && y <= box.bottom,
+  );
 }
 
 function useDragging(bridge: Bridge): void {
   const press = useRef<{ x: number; y: number } | null>(null);
   useWindowEvent("mousedown", ({ button, target, clientX: x, clientY: y }) => {
-    const isEmptySpace = target instanceof Element && !target.closest(takesPresses) && !isTextUnderPointer(target, x, y);
+    const isEmptySpace =
+      target instanceof Element && !target.closest(takesPresses) && !isTextUnderPointer(target, x, y);
     press.current = button === 0 && isEmptySpace ? { x, y } : null;
   });
   useWindowEvent("mouseup", () => {
