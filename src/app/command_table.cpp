@@ -1,6 +1,7 @@
 #include "app/command_table.hpp"
 
 #include "app/host_commands.hpp"
+#include "passport/review.hpp"
 #include "worker/commands.hpp"
 
 namespace korvi {
@@ -72,11 +73,13 @@ void add_run_commands(auto& table) {
   table.task("answer_approval", &Approver::answer_approval, "approvalId", "decision", "remember", "folder");
 }
 
+void add_passport_commands(auto& table) { table.task("passport_review", passport_review); }
+
 }  // namespace
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
-                          state.notices, state.worker, state.sign_in, state.approver, state.audit_log,
+                          state.notices, state.worker, state.runner, state.sign_in, state.approver, state.audit_log,
                           state.folder_chooser, state.policy_editor);
   add_window_commands(*table);
   add_host_commands(*table);
@@ -85,6 +88,7 @@ std::shared_ptr<const Commands> make_command_table(AppState& state) {
   add_policy_commands(*table);
   add_sign_in_commands(*table);
   add_run_commands(*table);
+  add_passport_commands(*table);
   return table;
 }
 

@@ -66,6 +66,8 @@ test("with the bundled worker and no AI, a newcomer still gets through, and a pa
   await korvi.press("Skip");
   await korvi.press("Start using Korvi");
   await korvi.sees("Ready for an app to connect.");
+  expect(await korvi.invoke("passport_review")).toMatchObject({ enabled: false });
+  expect(await korvi.page.evaluate("return document.querySelector('[role=alert]')?.textContent")).toBeNull();
 
   await launchToEnd(desktop, { args: [link({})] });
   await korvi.press("Continue anyway");
