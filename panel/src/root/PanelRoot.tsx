@@ -55,7 +55,8 @@ export function PanelRoot({ bridge }: { bridge: Bridge }) {
       <div class="apv-behind" inert={covered} aria-hidden={covered || undefined}>
         <Screen panel={panel} />
       </div>
-      {sheet && <PairingOverlay>{sheet}</PairingOverlay>}
+      {/* A request that replaces another starts with the focus away from "Allow". */}
+      {sheet && <PairingOverlay key={panel.pairing.arrivals}>{sheet}</PairingOverlay>}
       {approval && (
         <ApprovalSheet
           key={approval.approvalId}

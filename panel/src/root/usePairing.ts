@@ -18,6 +18,7 @@ import { useProgramEvent } from "./useProgramEvent.ts";
 export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, isNeeded: boolean) {
   const [state, setState] = useState<PairingState>({ request: null, attempt: null, progress: noProgress });
   const [openOnApps, setOpenOnApps] = useState(false);
+  const [arrivals, setArrivals] = useState(0);
   const { request, attempt, progress } = state;
   const update = (changes: Partial<PairingState>) => setState((before) => ({ ...before, ...changes }));
   const inPhase = (phase: Attempt["phase"]) => attempt?.phase === phase && attempt;
@@ -69,6 +70,7 @@ export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, 
 
   useProgramEvent(bridge, "korvi-link", (link) => {
     update({ request: readRequest(link, status), progress: noProgress });
+    setArrivals((count) => count + 1);
     calls.setError(null);
   });
   useProgramEvent(bridge, "korvi://pairing", (reported) => {
@@ -93,6 +95,7 @@ export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, 
 
   return {
     ...state,
+    arrivals,
     showsCode: !!progress.code && !inPhase("approved") && !isConnected && !(inPhase("connecting") && attempt?.claimed),
     approvePairing,
     declinePairing,
