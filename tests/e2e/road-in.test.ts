@@ -60,7 +60,7 @@ test("a new machine signs in by e-mail code and goes through the onboarding", as
 
 test("with the bundled worker and no AI, a newcomer still gets through, and a pairing says that it failed", async () => {
   const desktop = await Desktop.start();
-  const korvi = await Korvi.start(desktop, { env: { OLLAMA_HOST: "127.0.0.1:1" } });
+  const korvi = await Korvi.start(desktop);
   await korvi.sees("No AI on this Mac yet");
   await korvi.screenshot("no-ai");
   await korvi.press("Skip");

@@ -36,6 +36,8 @@ export class Desktop {
     XDG_RUNTIME_DIR: join(this.root, "run"),
     LANG: "C.UTF-8",
     NO_AT_BRIDGE: "1",
+    // Nothing listens there, whereas the usual port may be the machine's own Ollama.
+    OLLAMA_HOST: "127.0.0.1:1",
   };
   readonly #children: ChildProcess[] = [];
 
