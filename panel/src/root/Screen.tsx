@@ -73,7 +73,6 @@ function FirstRunStep({ panel: { arrival, signIn, windowProps }, step }: { panel
       error={windowProps.error}
       signIn={signIn.flight}
       onSignIn={signIn.start}
-      onCancelSignIn={signIn.cancel}
       onOpenSignIn={signIn.openAgain}
       runtimes={status?.detected || status?.runtimes.length ? status.runtimes : undefined}
       foundOnly={status?.foundOnly ?? []}
