@@ -5,6 +5,7 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { Desktop } from "../support/desktop.ts";
 import { Korvi, launchToEnd, releaseProgram } from "../support/korvi.ts";
+import { ScriptedWorker } from "../support/scripted-worker.ts";
 
 const nonce = "n".repeat(43);
 const connectLink = (host: string) => `korvi://connect?url=https%3A%2F%2F${host}%2F&nonce=${nonce}&want=claude`;
@@ -28,21 +29,23 @@ test("a second launch hands over its link and ends", async () => {
   await expect.poll(links).toEqual([request("a.example")]);
 });
 
-test("the link that started the program waits for the panel, and a restart does not replay it", async () => {
+test("the link that started the program is acted on, and a restart does not replay it", async () => {
   const desktop = await Desktop.start();
-  const korvi = await Korvi.start(desktop, { args: ["--kept", connectLink("first.example")] });
-  await expect.poll(await korvi.listen("korvi-link")).toEqual([request("first.example")]);
+  const worker = new ScriptedWorker(desktop);
+  const { program } = worker;
+  const described = () => worker.commandLines().flatMap(([word, , broker]) => (word === "describe" ? [broker] : []));
+  const korvi = await Korvi.start(desktop, { program, args: ["--kept", connectLink("first.example")] });
+  await expect.poll(described).toEqual(["https://first.example/"]);
 
   const ended = once(korvi.process, "exit");
   await korvi.invoke("restart_to_update").catch(() => {});
   await ended;
   await korvi.attachAgain();
   const id = await desktop.run("xdotool", "getwindowpid", await korvi.windowId());
-  expect(readFileSync(`/proc/${id}/cmdline`, "utf8")).toBe(`${releaseProgram}\0--kept\0`);
+  expect(readFileSync(`/proc/${id}/cmdline`, "utf8")).toBe(`${program}\0--kept\0`);
 
-  const links = await korvi.listen("korvi-link");
   await launchToEnd(desktop, { args: [connectLink("later.example")] });
-  await expect.poll(links).toEqual([request("later.example")]);
+  await expect.poll(described).toEqual(["https://first.example/", "https://later.example/"]);
 });
 
 test("the login item is turned on once, and starts a copy in an awkward folder", async () => {

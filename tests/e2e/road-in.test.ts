@@ -42,7 +42,6 @@ test("a new machine signs in by e-mail code and goes through the onboarding", as
   await korvi.sees("Create your account");
   await korvi.press("Other ways");
   await korvi.screenshot("account");
-  await korvi.page.evaluate("document.querySelector('input').focus()");
   await korvi.type(`${account.email}\n`);
 
   await korvi.sees("Check your email");
@@ -55,6 +54,7 @@ test("a new machine signs in by e-mail code and goes through the onboarding", as
   await korvi.screenshot("all-set");
   await korvi.press("Start using Korvi");
   await korvi.sees("Ready for an app to connect.");
+  await korvi.sees("Version ");
   expect(rules()).toMatchObject({ preferRuntime: "claude-code" });
 });
 

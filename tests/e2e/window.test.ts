@@ -14,8 +14,7 @@ test("opens centred at 400 by 740, and folds, asks and guides from there", async
   const korvi = await Korvi.start(await Desktop.start());
   const window = () => korvi.window();
   await expect.poll(window).toMatchObject({ ...fixedAt("400 by 740"), visible: true });
-  await expect.poll(() => korvi.text()).toContain(`Version ${version}`);
-  await korvi.screenshot("start");
+  expect(await korvi.invoke("plugin:app|version")).toBe(version);
   const { x, y } = await window();
   expect(x).toBeCloseTo(440, -1);
 

@@ -13,14 +13,16 @@ const notesBroker = "https://notes.example/broker";
 const notes = { app: { id: "notes", name: "Notes" }, look: { accent: "#336699" }, environment: "production" };
 const boardBroker = "https://board.example/broker";
 const board = { app: { id: "board", name: "Board" } };
-const account = { email: "ada@mail.example", code: "314159", proof: "p.q" };
-const pairedMachine: Scenario = { brokers: { [notesBroker]: { ...notes, pairedAt } }, account };
+const account = { email: "ada@mail.example", code: "314159", proof: "p.q", signedInAt: pairedAt };
+const runtimes = [{ id: "codex", displayName: "Codex", costClass: "user-subscription" }];
+const pairedMachine: Scenario = { brokers: { [notesBroker]: { ...notes, pairedAt } } };
 
 const serving = { running: true, paired: true, connected: true, paused: false };
 
 async function startWith(scenario: Scenario) {
   const desktop = await Desktop.start();
-  const worker = new ScriptedWorker(desktop, scenario);
+  // Signed in and with an AI, so that the panel starts no sign-in or probe of its own.
+  const worker = new ScriptedWorker(desktop, { account, runtimes, ...scenario });
   const korvi = await Korvi.start(desktop, { program: worker.program });
   const status = () => korvi.invoke("status");
   await expect.poll(status).toMatchObject({ detected: true });
@@ -162,7 +164,8 @@ test("pausing, unpairing and reconnecting", async () => {
 });
 
 test("signing in by an e-mail code and by a proof, and signing out", async () => {
-  const { worker, korvi, status } = await startWith({ account });
+  const { worker, korvi, status } = await startWith({});
+  await korvi.invoke("sign_out_korvi");
   const signIn = async (...lines: object[]) => {
     const events = await korvi.listen("korvi://signin");
     await korvi.invoke("sign_in_korvi", { here: true });

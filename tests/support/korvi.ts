@@ -102,9 +102,9 @@ export class Korvi {
     });
   }
 
-  /** Types on the desktop's keyboard, into whatever has the focus. */
+  /** Types on the desktop's keyboard, into whatever has the focus. A line end presses Enter. */
   async type(text: string): Promise<void> {
-    await this.desktop.run("xdotool", "type", text);
+    await this.desktop.run("xdotool", "type", text.replaceAll("\n", "\r"));
   }
 
   #comeToRest(): Promise<unknown> {
