@@ -26,6 +26,9 @@ for _ in {1..120}; do
   sleep 0.5
   import -window "$window" "$picture"
   if (($(identify -format %k "$picture") > 16)); then
+    # What comes after the splash says more.
+    sleep 6
+    import -window "$window" "$picture"
     echo "There is no display, so Korvi ran on a virtual one. Its screenshot is $picture"
     exit 0
   fi
