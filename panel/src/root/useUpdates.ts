@@ -25,6 +25,8 @@ export function useUpdates(bridge: Bridge) {
     check.current ??= bridge.invoke("check_for_update").finally(() => {
       check.current = null;
     });
+    // A failed download is over. It goes after the caller has heard, who names its version.
+    check.current.catch(() => setTimeout(setUpdateDownload, 0, null));
     return check.current;
   }
 

@@ -80,7 +80,7 @@ const brand = ({ path, hex }: SimpleIcon) =>
 
 export const runtimeLogos = table({
   "claude-code": tile(claude, { plate: "#d97757", ink: "#fff" }),
-  codex: tile(codexColour, { side: 64 }),
+  codex: tile(codexColour, { side: 56 }),
   ollama: tile(ollama, { side: 42 }),
   "cursor-agent": tile(cursor, { plate: "#000", ink: "#fff" }),
   antigravity: tile(antigravityColour),
