@@ -5,6 +5,7 @@
 #include "approver/approver.hpp"
 #include "audit/activity.hpp"
 #include "base/clock.hpp"
+#include "local_apps/scan.hpp"
 #include "notify/notices.hpp"
 #include "policy/editor.hpp"
 #include "shell/context.hpp"
@@ -38,6 +39,7 @@ struct AppState {
   SignIn sign_in{worker, window};
   Approver approver{tasks, clock, events, window, folder_chooser, notices};
   AuditLog audit_log{tasks};
+  LocalAppScanner scanner{tasks};
 };
 
 }  // namespace korvi

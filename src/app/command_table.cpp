@@ -80,7 +80,7 @@ void add_passport_commands(auto& table) { table.task("passport_review", passport
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
                           state.notices, state.worker, state.runner, state.sign_in, state.approver, state.audit_log,
-                          state.folder_chooser, state.policy_editor);
+                          state.folder_chooser, state.policy_editor, state.scanner);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
