@@ -1,5 +1,6 @@
 // The answer to the program's probe.
 import { findAgents } from "./agents.mjs";
+import { codexLimits } from "./limits.mjs";
 import { findOllama } from "./ollama.mjs";
 import { loadPolicy } from "./policy.mjs";
 import { owner } from "./profile.mjs";
@@ -11,8 +12,9 @@ export const version = "0.1.47";
  * @param {import("./programs.mjs").Search} search
  */
 export async function findTools(search) {
-  const [{ runtimes, unusable }, ollama] = await Promise.all([findAgents(search), findOllama(search)]);
-  return { runtimes: ollama ? [...runtimes, ollama] : runtimes, unusable };
+  const [agents, ollama, limits] = await Promise.all([findAgents(search), findOllama(search), codexLimits(search.env)]);
+  const runtimes = agents.runtimes.map((runtime) => (runtime.id === "codex" ? { ...runtime, limits } : runtime));
+  return { runtimes: ollama ? [...runtimes, ollama] : runtimes, unusable: agents.unusable };
 }
 
 export async function status() {

@@ -1,4 +1,5 @@
 // The worker's command line: which words lead to which handler.
+import { continueChat, listChats, previewChat, reportUsage } from "./chats.mjs";
 import { signIn } from "./profile.mjs";
 import { status, version } from "./status.mjs";
 
@@ -38,6 +39,11 @@ const handlers = {
   connections: () => ({ connections: [], catalogue: [] }),
   passport: () => ({ enabled: false, pending: [], backup: false }),
   "passport places": () => ({ places: [] }),
+  "passport chats": () => listChats("recent"),
+  "passport chats all": () => listChats("all"),
+  "passport preview *": previewChat,
+  "passport usage": reportUsage,
+  "passport continue *": continueChat,
 
   // The program reads these lines for phrases: "Pairing was declined" is what reaches the panel as a failure, while
   // "paired." or "paired with" would pass for a success.

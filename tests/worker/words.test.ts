@@ -60,7 +60,7 @@ test.each([
   ["connections connect mail", "Lending"],
   ["passport backup on", "Backup needs"],
   ["passport thread-share t --into a --to read", "Sharing"],
-  ["passport chats all", "This build of Korvi can't"],
+  ["passport keep-trim", "This build of Korvi can't"],
   ["constructor", "This build of Korvi can't"],
 ])("refuses %j in one sentence", async (words, beginning) => {
   const { code, stdout, stderr } = await new Machine().run(...words.split(" ").filter(Boolean));
