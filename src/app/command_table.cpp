@@ -1,7 +1,11 @@
 #include "app/command_table.hpp"
 
 #include "app/host_commands.hpp"
+#include "passport/chats.hpp"
+#include "passport/lending.hpp"
+#include "passport/moving.hpp"
 #include "passport/review.hpp"
+#include "passport/threads.hpp"
 #include "worker/commands.hpp"
 
 namespace korvi {
@@ -73,14 +77,54 @@ void add_run_commands(auto& table) {
   table.task("answer_approval", &Approver::answer_approval, "approvalId", "decision", "remember", "folder");
 }
 
-void add_passport_commands(auto& table) { table.task("passport_review", passport_review); }
+void add_passport_commands(auto& table) {
+  table.task("open_passport", open_passport);
+  table.task("passport_agent", passport_agent, "runtime", "on");
+  table.task("passport_backup", passport_backup, "on");
+  table.task("passport_backup_now", passport_backup_now);
+  table.task("passport_chat_preview", passport_chat_preview, "runtime", "id");
+  table.task("passport_chats", passport_chats, "all");
+  table.task("passport_chats_import", passport_chats_import);
+  table.task("passport_continue", passport_continue, "runtime", "id", "to", "bundle", "title");
+  table.task("passport_live_sync", passport_live_sync, "on");
+  table.task("passport_move_app", passport_move_app, "from", "to", "count");
+  table.task("passport_move_chats", passport_move_chats, "from", "copy", "id");
+  table.task("passport_open_in", passport_open_in, "from", "bundle");
+  table.task("passport_restore", passport_restore, "code", "replace");
+  table.task("passport_resume_lists", passport_resume_lists, "on");
+  table.task("passport_review", passport_review);
+  table.task("passport_settle", passport_settle, "id", "accept", "text");
+  table.task("passport_t3_copy", passport_t3_copy, "from", "count");
+  table.task("passport_usage", passport_usage);
+  table.task("show_chat_index", show_chat_index);
+  table.task("tidy_kept_chats", tidy_kept_chats, "erase");
+}
+
+void add_lending_commands(auto& table) {
+  table.task("connections_connect", connections_connect, "service");
+  table.task("connections_disconnect", connections_disconnect, "id");
+  table.task("connections_list", connections_list);
+  table.task("skills_import", skills_import, "name");
+  table.task("skills_list", skills_list);
+  table.task("skills_remove", skills_remove, "name");
+  table.task("store_listings", store_listings);
+}
+
+void add_thread_commands(auto& table) {
+  table.task("thread_app_remove", thread_app_remove, "key");
+  table.task("thread_apps", thread_apps);
+  table.task("thread_share", thread_share, "thread", "to", "access");
+  table.task("thread_shares", thread_shares);
+  table.task("threads_lock", threads_lock, "on");
+  table.task("threads_sync", threads_sync, "on", "code");
+}
 
 }  // namespace
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
                           state.notices, state.worker, state.runner, state.sign_in, state.approver, state.audit_log,
-                          state.folder_chooser, state.policy_editor, state.scanner);
+                          state.folder_chooser, state.policy_editor, state.scanner, state.chooser);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
@@ -89,6 +133,8 @@ std::shared_ptr<const Commands> make_command_table(AppState& state) {
   add_sign_in_commands(*table);
   add_run_commands(*table);
   add_passport_commands(*table);
+  add_lending_commands(*table);
+  add_thread_commands(*table);
   return table;
 }
 

@@ -44,11 +44,14 @@ export function useUpdateCheck(updates: Updates) {
 
   const checkNow = async () => {
     setCheck({ at: "checking" });
-    const [answer] = await Promise.allSettled([
-      onCheckUpdate(),
-      new Promise((done) => setTimeout(done, shortestCheck)),
-    ]);
-    if (answer.status === "rejected") return advance({ at: "failed", version: latest.current.updateDownload?.version });
+    const asked = onCheckUpdate();
+    // Read at once: a failed download is soon forgotten.
+    const failed = asked.then(
+      () => undefined,
+      () => latest.current.updateDownload?.version,
+    );
+    const [answer] = await Promise.allSettled([asked, new Promise((done) => setTimeout(done, shortestCheck))]);
+    if (answer.status === "rejected") return advance({ at: "failed", version: await failed });
     const version = answer.value ?? latest.current.update;
     advance(version ? { at: "ready", version } : { at: "current" });
   };
