@@ -5,6 +5,7 @@ import { expect, test } from "vitest";
 import { askApproval } from "../support/approvals.ts";
 import { Desktop } from "../support/desktop.ts";
 import { Korvi } from "../support/korvi.ts";
+import { ScriptedWorker } from "../support/scripted-worker.ts";
 
 test("a request shows the window, waits for the page to listen, and gets its answer", async () => {
   const korvi = await Korvi.start(await Desktop.start());
@@ -19,6 +20,36 @@ test("a request shows the window, waits for the page to listen, and gets its ans
   await korvi.invoke("answer_approval", { approvalId: "a1", decision: "allow" });
   expect(await reply).toMatchObject({ decision: "allow", remember: false, folder: false });
   await expect.poll(gone).toEqual(["a1"]);
+});
+
+test("the worker's requests outlast a reload of the page, but not the worker", async () => {
+  const desktop = await Desktop.start();
+  const notes = { app: { id: "notes", name: "Notes" }, pairedAt: "2025-03-01T09:00:00.000Z" };
+  const worker = new ScriptedWorker(desktop, { brokers: { "https://notes.example/broker": notes } });
+  const commands = ["make first", "make second", "make third"];
+  // Cued before the start, so that they are sent while the panel is still loading.
+  worker.cue(
+    "approvals",
+    commands.map((command) => ({ approvalId: command, input: { command }, cwd: "/home/ada/work", app: "Notes" })),
+  );
+  const korvi = await Korvi.start(desktop, { program: worker.program });
+  await korvi.sees("make first");
+  await korvi.press("Allow all in this folder");
+  await korvi.sees("make second");
+
+  await korvi.page.post("refresh");
+  await korvi.sees("make second");
+  await korvi.press("Deny");
+  await expect
+    .poll(() => worker.approvalReplies())
+    .toMatchObject([
+      { approvalId: "make first", decision: "allow", folder: true },
+      { approvalId: "make second", decision: "deny", folder: false },
+    ]);
+
+  await korvi.sees("make third");
+  worker.cue("serving", "crash");
+  await expect.poll(() => korvi.text()).not.toContain("make third");
 });
 
 test("a line added to the log reaches the page", async () => {

@@ -3,6 +3,7 @@ import { join } from "node:path";
 import { onTestFinished } from "vitest";
 import type { Desktop } from "./desktop.ts";
 import { releaseProgram } from "./korvi.ts";
+import { readReplies } from "./scripted-worker/approvals.mjs";
 import { endRunningCalls, readCalls, runningCalls } from "./scripted-worker/calls.mjs";
 import { giveCue } from "./scripted-worker/cues.mjs";
 import { installProgram, prepareHome, writeScenario } from "./scripted-worker/install.mjs";
@@ -52,6 +53,8 @@ interface Cues {
   pairing: PairingOutcome;
   /** "report" tells the links and the limits again, as the scenario now has them. */
   serving: "report" | "crash";
+  /** The serving worker sends these on the approval socket, in order. The tool is "Bash" unless one is named. */
+  approvals: Passed[];
 }
 
 export class ScriptedWorker {
@@ -83,6 +86,11 @@ export class ScriptedWorker {
   /** The words of every run so far, oldest first. */
   commandLines(): string[][] {
     return readCalls(this.#home).map(({ words }) => words);
+  }
+
+  /** What the program replied to the cued approvals, oldest first; null where it hung up without a reply. */
+  approvalReplies(): (Passed | null)[] {
+    return readReplies(this.#home);
   }
 
   /** The runs that have not ended. */

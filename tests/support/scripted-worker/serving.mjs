@@ -1,4 +1,5 @@
 // The long-running worker: it reports each pairing's link, and then waits for cues.
+import { askOnCue } from "./approvals.mjs";
 import { nextCue } from "./cues.mjs";
 import { readScenario, readState, writeJson } from "./home.mjs";
 import { crash, refuse, say } from "./output.mjs";
@@ -26,5 +27,6 @@ export async function serve(scenario) {
   if (readState().pairings.length === 0) refuse("This machine has no pairing to serve.");
   say("checking runtimes…");
   report(scenario);
+  void askOnCue();
   for (;;) cues[await nextCue("serving")]();
 }

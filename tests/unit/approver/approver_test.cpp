@@ -1,5 +1,7 @@
 #include "approver/approver.hpp"
 
+#include <sys/resource.h>
+
 #include "approver/socket.hpp"
 #include "support/fakes.hpp"
 #include "support/sandbox.hpp"
@@ -127,6 +129,25 @@ TEST_F(Approvals, WithNoticesTheWindowComesOnlyAsAReminder) {
   EXPECT_EQ(window.times_shown, 0);
   clock.advance(30s);
   EXPECT_TRUE(run_until([&] { return window.times_shown == 1; }));
+}
+
+TEST_F(Approvals, AFailedAcceptIsTriedAgainAfterAPause) {
+  serve();
+  const auto served = ask("a");
+  asio::local::stream_protocol::socket late(tasks.loop());
+  late.connect(path.string());
+  asio::write(late, asio::buffer(request("b")));
+
+  rlimit usual{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &usual), 0);
+  const rlimit no_descriptors{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &no_descriptors), 0);
+  tasks.loop().poll();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &usual), 0);
+
+  ASSERT_TRUE(clock.has_sleeper(100ms));
+  clock.advance(100ms);
+  EXPECT_TRUE(run_until([&] { return shown.size() == 2; }));
 }
 
 TEST_F(Approvals, TheSocketIsPrivateAndReplacesOnlyASocket) {
