@@ -35,7 +35,7 @@ const readWords =
   };
 
 /** @type {Agent[]} */
-const agents = [
+export const agents = [
   {
     id: "claude-code",
     displayName: "Claude Code",

@@ -50,6 +50,17 @@ export function findProgram(name, { env: { PATH = "", HOME = "" } }) {
     .find(isProgram);
 }
 
+/**
+ * @param {string} bin
+ * @param {NodeJS.ProcessEnv} env
+ */
+export const programOptions = (bin, env) => ({
+  cwd: "/",
+  // A script's interpreter often lies beside it.
+  env: { ...env, PATH: [dirname(bin), env.PATH].filter(Boolean).join(":"), NO_COLOR: "1" },
+  detached: true, // a group of its own, since many tools are launchers of a second process
+});
+
 /** @param {number | undefined} leader */
 function killGroup(leader) {
   try {
@@ -65,13 +76,7 @@ function killGroup(leader) {
  */
 export function askProgram(bin, args, { env, limitMs }) {
   return new Promise((resolve) => {
-    const child = spawn(bin, args, {
-      cwd: "/",
-      // A script's interpreter often lies beside it.
-      env: { ...env, PATH: [dirname(bin), env.PATH].filter(Boolean).join(":"), NO_COLOR: "1" },
-      stdio: ["ignore", "pipe", "pipe"],
-      detached: true, // a group of its own, since many tools are launchers of a second process
-    });
+    const child = spawn(bin, args, { ...programOptions(bin, env), stdio: ["ignore", "pipe", "pipe"] });
     const said = { stdout: "", stderr: "" };
     for (const stream of /** @type {const} */ (["stdout", "stderr"])) {
       child[stream].setEncoding("utf8").on("data", (text) => {

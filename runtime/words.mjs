@@ -1,4 +1,6 @@
 // The worker's command line: which words lead to which handler.
+
+import { ask } from "./ask.mjs";
 import { continueChat, listChats, previewChat, reportUsage } from "./chats.mjs";
 import { signIn } from "./profile.mjs";
 import { status, version } from "./status.mjs";
@@ -31,6 +33,7 @@ const handlers = {
   "--status --json": status,
   "--reset": () => undefined, // it keeps no pairing to clear
   "signin *": signIn,
+  ask,
   // This answer makes the program open the tool's own sign-in.
   "ai-signin *": () => ({ ok: false, unavailable: true }),
 
@@ -52,8 +55,6 @@ const handlers = {
   "describe *": pairing,
   "decline *": pairing,
   "forget *": pairing,
-  // An ask's error output is never read, so its refusal is an answer.
-  ask: () => ({ type: "error", message: "This build of Korvi can't answer a quick ask." }),
   signout: refuse("There is no account to sign out of: your profile is only on this computer."),
   "skills *": lending,
   "connections *": lending,

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { expect, onTestFinished, test, vi } from "vitest";
 import { findAgents } from "../../runtime/agents.mjs";
 import { findOllama, ollamaEndpoint } from "../../runtime/ollama.mjs";
-import { Machine } from "./machine.ts";
+import { isAlive, Machine } from "./machine.ts";
 
 test("finds every agent, on PATH first and then in the person's own folders", async () => {
   const machine = new Machine();
@@ -76,14 +76,6 @@ test("hung tools are asked side by side, and ended with their children when time
   expect((await found).runtimes).toMatchObject(names.map(() => ({ version: null, authenticated: null })));
   await expect.poll(() => pids().filter(isAlive)).toEqual([]);
 });
-
-function isAlive(pid: string | null): boolean {
-  try {
-    return readFileSync(`/proc/${pid}/cmdline`).length > 0; // empty once it only waits to be reaped
-  } catch {
-    return false;
-  }
-}
 
 test("lists Ollama's models, without the values that the program would refuse", async () => {
   const machine = new Machine();

@@ -44,7 +44,6 @@ test.each([
   ["connections", '{"connections":[],"catalogue":[]}'],
   ["passport", '{"enabled":false,"pending":[],"backup":false}'],
   ["passport places", '{"places":[]}'],
-  ["ask", `{"type":"error","message":"This build of Korvi can't answer a quick ask."}`],
   ["ai-signin --runtime mistral-vibe", '{"ok":false,"unavailable":true}'],
 ])("answers %s", async (words, answer) => {
   const { code, stdout, stderr } = await new Machine().run(...words.split(" "));
