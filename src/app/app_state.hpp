@@ -1,6 +1,7 @@
 // Everything that lives as long as the program. A handler names the pieces it needs, never the whole.
 #pragma once
 
+#include "ai_tools/ai_tools.hpp"
 #include "app/window_controller.hpp"
 #include "approver/approver.hpp"
 #include "audit/activity.hpp"
@@ -36,6 +37,7 @@ struct AppState {
   WorkerRunner runner{installation.resources};
   Worker worker{runner, events, clock, tasks};
   PolicyEditor policy_editor{worker, folder_chooser};
+  AiTools ai_tools{worker, context.deployment.install_scripts};
   SignIn sign_in{worker, window};
   Approver approver{tasks, clock, events, window, folder_chooser, notices};
   AuditLog audit_log{tasks};

@@ -72,6 +72,15 @@ void add_sign_in_commands(auto& table) {
   table.task("web_sign_in", web_sign_in, "url");
 }
 
+void add_ai_tool_commands(auto& table) {
+  table.task("ask", &AiTools::ask, "runtime");
+  table.main_thread("browser_extension_installed", browser_extension_installed, "ids");
+  table.task("install_cli", &AiTools::install_cli, "runtime");
+  table.task("open_chrome_debugging", open_chrome_debugging);
+  table.task("sign_in", &AiTools::sign_in, "runtime");
+  table.task("sign_out", &AiTools::sign_out, "runtime");
+}
+
 void add_run_commands(auto& table) {
   table.task("activity", &AuditLog::activity);
   table.task("answer_approval", &Approver::answer_approval, "approvalId", "decision", "remember", "folder");
@@ -124,13 +133,14 @@ void add_thread_commands(auto& table) {
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
                           state.notices, state.worker, state.runner, state.sign_in, state.approver, state.audit_log,
-                          state.folder_chooser, state.policy_editor, state.scanner, state.chooser);
+                          state.folder_chooser, state.policy_editor, state.ai_tools, state.scanner, state.chooser);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
   add_worker_commands(*table);
   add_policy_commands(*table);
   add_sign_in_commands(*table);
+  add_ai_tool_commands(*table);
   add_run_commands(*table);
   add_passport_commands(*table);
   add_lending_commands(*table);

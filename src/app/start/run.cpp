@@ -84,6 +84,7 @@ void setup_app(AppState& state) {
 
 Task<> end_children(AppState& state) {
   state.zenity_dialog.close_all();
+  state.ai_tools.abort_ai_signin();
   co_await shut_down_worker(state.worker);
   co_await state.sign_in.shut_down();
 }
