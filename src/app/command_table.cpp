@@ -1,6 +1,7 @@
 #include "app/command_table.hpp"
 
 #include "app/host_commands.hpp"
+#include "local_apps/commands.hpp"
 #include "passport/chats.hpp"
 #include "passport/lending.hpp"
 #include "passport/moving.hpp"
@@ -81,6 +82,13 @@ void add_ai_tool_commands(auto& table) {
   table.task("sign_out", &AiTools::sign_out, "runtime");
 }
 
+void add_local_app_commands(auto& table) {
+  table.task("app_icons", app_icons, "names");
+  table.task("local_apps", &LocalAppScanner::scan_local_apps);
+  table.task("open_app_named", open_app_named, "name", "folder");
+  table.task("open_local_app", open_local_app, "bundle");
+}
+
 void add_run_commands(auto& table) {
   table.task("activity", &AuditLog::activity);
   table.task("answer_approval", &Approver::answer_approval, "approvalId", "decision", "remember", "folder");
@@ -141,6 +149,7 @@ std::shared_ptr<const Commands> make_command_table(AppState& state) {
   add_policy_commands(*table);
   add_sign_in_commands(*table);
   add_ai_tool_commands(*table);
+  add_local_app_commands(*table);
   add_run_commands(*table);
   add_passport_commands(*table);
   add_lending_commands(*table);

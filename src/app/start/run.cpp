@@ -11,6 +11,7 @@
 #include "app/tray_controller.hpp"
 #include "base/log.hpp"
 #include "base/process.hpp"
+#include "local_apps/chat_places.hpp"
 #include "shell/gtk/indicator.hpp"
 #include "shell/gtk/main_loop.hpp"
 #include "shell/gtk/panel_window.hpp"
@@ -77,6 +78,7 @@ fs::path default_report_path() {
 void setup_app(AppState& state) {
   state.tasks.spawn(state.approver.serve_approvals());
   state.tasks.spawn(watch_audit_log(state.clock, state.events));
+  state.tasks.spawn(chat_places_loop(state.worker, [&] { return state.scanner.scan_blocking(); }));
   apply_login_item_default(state.login_item);
   state.window.scale_main_window();
   state.tasks.spawn(start_worker_task(state.worker));
