@@ -4,9 +4,11 @@
 #include "ai_tools/ai_tools.hpp"
 #include "app/window_controller.hpp"
 #include "approver/approver.hpp"
+#include "ask/quick_ask.hpp"
 #include "audit/activity.hpp"
 #include "base/clock.hpp"
 #include "local_apps/scan.hpp"
+#include "models/pull.hpp"
 #include "notify/notices.hpp"
 #include "policy/editor.hpp"
 #include "shell/context.hpp"
@@ -39,6 +41,8 @@ struct AppState {
   PolicyEditor policy_editor{worker, folder_chooser};
   AiTools ai_tools{worker, context.deployment.install_scripts};
   SignIn sign_in{worker, window};
+  QuickAsks quick_asks{runner, events, clock, tasks};
+  ModelPulls model_pulls{worker};
   Approver approver{tasks, clock, events, window, folder_chooser, notices};
   AuditLog audit_log{tasks};
   LocalAppScanner scanner{tasks};

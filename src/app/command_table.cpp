@@ -1,6 +1,7 @@
 #include "app/command_table.hpp"
 
 #include "app/host_commands.hpp"
+#include "ask/site_shot.hpp"
 #include "local_apps/commands.hpp"
 #include "passport/chats.hpp"
 #include "passport/lending.hpp"
@@ -89,6 +90,17 @@ void add_local_app_commands(auto& table) {
   table.task("open_local_app", open_local_app, "bundle");
 }
 
+void add_ask_commands(auto& table) {
+  table.task("quick_ask", &QuickAsks::quick_ask, "id", "runtime", "model", "turns");
+  table.main_thread("quick_ask_stop", &QuickAsks::quick_ask_stop, "id");
+  table.task("site_shot", site_shot, "url");
+}
+
+void add_pull_commands(auto& table) {
+  table.main_thread("cancel_pull", &ModelPulls::cancel_pull);
+  table.task("pull_model", &ModelPulls::pull_model, "runtime", "model");
+}
+
 void add_run_commands(auto& table) {
   table.task("activity", &AuditLog::activity);
   table.task("answer_approval", &Approver::answer_approval, "approvalId", "decision", "remember", "folder");
@@ -140,8 +152,9 @@ void add_thread_commands(auto& table) {
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
-                          state.notices, state.worker, state.runner, state.sign_in, state.approver, state.audit_log,
-                          state.folder_chooser, state.policy_editor, state.ai_tools, state.scanner, state.chooser);
+                          state.notices, state.worker, state.runner, state.sign_in, static_cast<Clock&>(state.clock),
+                          state.quick_asks, state.model_pulls, state.approver, state.audit_log, state.folder_chooser,
+                          state.policy_editor, state.ai_tools, state.scanner, state.chooser);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
@@ -150,6 +163,8 @@ std::shared_ptr<const Commands> make_command_table(AppState& state) {
   add_sign_in_commands(*table);
   add_ai_tool_commands(*table);
   add_local_app_commands(*table);
+  add_ask_commands(*table);
+  add_pull_commands(*table);
   add_run_commands(*table);
   add_passport_commands(*table);
   add_lending_commands(*table);

@@ -89,6 +89,8 @@ Task<> end_children(AppState& state) {
   state.ai_tools.abort_ai_signin();
   co_await shut_down_worker(state.worker);
   co_await state.sign_in.shut_down();
+  co_await state.model_pulls.shut_down();
+  co_await state.quick_asks.shut_down();
 }
 
 // The loop is running and has nothing to draw, so loading the tray's library holds up no frame.
