@@ -36,6 +36,7 @@ bool Sandbox::run_until(const std::function<bool()>& condition) {
 
 fs::path Sandbox::install_script(const std::string& name, const std::string& body) const {
   auto path = root / "bin" / name;
+  fs::remove(path);  // it may be a link to the system's own program, which a write would overwrite
   write_file(path, "#!/bin/sh\n" + body + "\n").value();
   fs::permissions(path, fs::perms::owner_all);
   return path;
