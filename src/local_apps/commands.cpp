@@ -9,7 +9,7 @@ std::optional<fs::path> find_app_bundle(std::string_view name) {
       name.contains('\0'))
     return std::nullopt;
   for (const auto& base : {std::string(), environment_text("HOME").value_or(""), std::string("/System")}) {
-    const fs::path bundle = fmt::format("{}/Applications/{}.app", base, name);
+    fs::path bundle = fmt::format("{}/Applications/{}.app", base, name);
     std::error_code ignored;
     if (fs::is_directory(bundle, ignored)) return bundle;
   }
