@@ -49,7 +49,13 @@ LocalAppScanner::LocalAppScanner(Tasks& tasks) : tasks_(tasks), shared_(std::mak
 LocalAppScanner::~LocalAppScanner() = default;
 
 Task<std::vector<LocalApp>> LocalAppScanner::scan_local_apps() {
-  return tasks_.blocking([this] { return scan_blocking(); });
+  return tasks_.blocking([this] {
+    try {
+      return scan_blocking();
+    } catch (const std::exception&) {
+      return std::vector<LocalApp>();  // other programs' files must not be able to end this one
+    }
+  });
 }
 
 std::vector<LocalApp> LocalAppScanner::scan_blocking() {
