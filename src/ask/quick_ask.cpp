@@ -95,7 +95,7 @@ Result<std::shared_ptr<QuickAsks::Ask>> QuickAsks::start_ask(std::string id) {
 
 Task<Result<>> QuickAsks::send_question(Result<std::shared_ptr<Ask>> started, std::string line) {
   if (!started) co_return refuse(started.error());
-  const auto ask = *started;
+  const auto& ask = *started;
   const auto sent = co_await unless_stopped(ask->stop, write_all(ask->child.input, std::move(line)));
   if (sent && !*sent) {
     ask->child.send(SIGKILL);
