@@ -42,6 +42,7 @@ struct AppState {
   AiTools ai_tools{worker, context.deployment.install_scripts};
   SignIn sign_in{worker, window};
   QuickAsks quick_asks{runner, events, clock, tasks};
+  ModelHub model_hub = context.deployment.model_hub;
   ModelPulls model_pulls{worker};
   Approver approver{tasks, clock, events, window, folder_chooser, notices};
   AuditLog audit_log{tasks};

@@ -3,6 +3,9 @@
 #include "app/host_commands.hpp"
 #include "ask/site_shot.hpp"
 #include "local_apps/commands.hpp"
+#include "models/card.hpp"
+#include "models/options.hpp"
+#include "models/search.hpp"
 #include "passport/chats.hpp"
 #include "passport/lending.hpp"
 #include "passport/moving.hpp"
@@ -96,9 +99,12 @@ void add_ask_commands(auto& table) {
   table.task("site_shot", site_shot, "url");
 }
 
-void add_pull_commands(auto& table) {
+void add_model_commands(auto& table) {
   table.main_thread("cancel_pull", &ModelPulls::cancel_pull);
+  table.task("model_card", model_card, "id");
+  table.task("model_options", model_options, "id");
   table.task("pull_model", &ModelPulls::pull_model, "runtime", "model");
+  table.task("search_models", search_models, "query");
 }
 
 void add_run_commands(auto& table) {
@@ -153,8 +159,8 @@ void add_thread_commands(auto& table) {
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
   auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
                           state.notices, state.worker, state.runner, state.sign_in, static_cast<Clock&>(state.clock),
-                          state.quick_asks, state.model_pulls, state.approver, state.audit_log, state.folder_chooser,
-                          state.policy_editor, state.ai_tools, state.scanner, state.chooser);
+                          state.quick_asks, state.model_hub, state.model_pulls, state.approver, state.audit_log,
+                          state.folder_chooser, state.policy_editor, state.ai_tools, state.scanner, state.chooser);
   add_window_commands(*table);
   add_host_commands(*table);
   add_notice_commands(*table);
@@ -164,7 +170,7 @@ std::shared_ptr<const Commands> make_command_table(AppState& state) {
   add_ai_tool_commands(*table);
   add_local_app_commands(*table);
   add_ask_commands(*table);
-  add_pull_commands(*table);
+  add_model_commands(*table);
   add_run_commands(*table);
   add_passport_commands(*table);
   add_lending_commands(*table);

@@ -1,0 +1,29 @@
+#include "models/hub.hpp"
+
+#include "base/text.hpp"
+
+namespace korvi {
+
+std::optional<std::string> hub_repository(const ModelHub& hub, std::string_view reference) {
+  if (!reference.starts_with(hub.prefix)) return std::nullopt;
+  reference.remove_prefix(hub.prefix.size());
+  return std::string(reference.substr(0, reference.find(':')));
+}
+
+std::string repository_path(std::string_view repository) {
+  std::string path;
+  for (const char character : repository) {
+    if (is_alphanumeric_or({&character, 1}, "-._~/")) path += character;
+    else path += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+  }
+  return path;
+}
+
+Task<Result<Output>> ask_hub(std::string address, std::chrono::seconds limit) {
+  auto run = co_await run_command(
+      build_command("curl", {"-sS", "--max-time", std::to_string(limit.count()), "--fail", std::move(address)}));
+  if (!run) co_return refuse("Couldn't reach Hugging Face: {}", run.error().message());
+  co_return std::move(*run);
+}
+
+}  // namespace korvi
