@@ -132,6 +132,8 @@ TEST_F(Approvals, WithNoticesTheWindowComesOnlyAsAReminder) {
 }
 
 TEST_F(Approvals, AFailedAcceptIsTriedAgainAfterAPause) {
+  // UBSan needs descriptors for its first look at the clock's type: the reminder's timer gets that done in time.
+  notices.notice_permission = NoticePermission::granted;
   serve();
   const auto served = ask("a");
   asio::local::stream_protocol::socket late(tasks.loop());
