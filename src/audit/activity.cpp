@@ -27,7 +27,7 @@ std::optional<std::string> read_tail(const Descriptor& file) {
 std::vector<ActivityEntry> newest_entries(std::string_view tail) {
   std::vector<ActivityEntry> entries;
   for (auto texts = split(tail, '\n'); !texts.empty() && entries.size() < most_entries; texts.pop_back()) {
-    const auto line = parse_audit_line(trim(decode_utf8(texts.back())));
+    const auto line = parse_audit_line(texts.back());
     if (line && !is_test_approval_line(*line)) entries.push_back(summarize_audit_entry(*line));
   }
   return entries;

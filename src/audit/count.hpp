@@ -23,6 +23,7 @@ class LogCounter {
  private:
   Descriptor file_;  // kept open, so that a new log cannot be given this one's inode
   std::uint64_t offset_ = 0;
+  bool in_overlong_line_ = false;  // otherwise the offset is the start of a line
   LogCount count_;
 };
 

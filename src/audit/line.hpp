@@ -26,9 +26,40 @@ struct Line {
       optional("items", &Line::items)};
 };
 
+// Who did something and when: all that counting needs of a line.
+struct Stamp {
+  std::string at;
+  std::string app_id;
+
+  static constexpr auto fields = std::tuple{required("at", &Stamp::at), required("appId", &Stamp::app_id)};
+};
+
+// Damaged UTF-8 is replaced, and white space around the value is allowed.
 std::optional<Line> parse_audit_line(std::string_view text);
 
 // What the worker's own tests leave in a real log.
 bool is_test_approval_line(const Line& line);
+
+// Whether the text is such a line. Nearly all others are told by a byte search alone.
+bool skip_audit_line(std::string_view text);
+
+// Reads the stamps of many lines, reusing its memory from one to the next.
+class StampReader {
+ public:
+  // This many bytes after a line's end must be readable, whatever they hold.
+  static constexpr std::size_t padding = 64;
+
+  StampReader();
+  ~StampReader();
+
+  // Null when the line has none. Valid until the next call.
+  const Stamp* read_stamp(std::string_view text);
+
+ private:
+  struct Parser;
+
+  std::unique_ptr<Parser> parser_;
+  Stamp stamp_;
+};
 
 }  // namespace korvi

@@ -43,6 +43,8 @@ export interface Scenario {
   haveApps?: Record<string, string>;
   /** By address. No other can be reached. */
   brokers?: Record<string, Broker>;
+  /** The lines that the audit log starts out with. */
+  audit?: Passed[];
   /** Without one, a sign-in cannot reach the service. */
   account?: Account;
   /** By the first word of the command line, or "serve" where it has none. */
@@ -50,6 +52,8 @@ export interface Scenario {
 }
 
 interface Cues {
+  /** Lines for the serving worker to append to the audit log. */
+  audit: Passed[];
   pairing: PairingOutcome;
   /** "report" tells the links and the limits again, as the scenario now has them. */
   serving: "report" | "crash";

@@ -1,6 +1,7 @@
 // Puts a copy of the program beside the scripted worker, and a scenario into a home folder.
 import { copyFileSync, linkSync, mkdirSync, symlinkSync } from "node:fs";
 import { join } from "node:path";
+import { writeAuditLines } from "./audit.mjs";
 import { newPairing, writeJson } from "./home.mjs";
 
 /** Gives the path of the installed program. */
@@ -25,6 +26,7 @@ export const writeScenario = (home, scenario) => writeJson("scenario.json", scen
 /** Also writes the files that the scenario's earlier pairings and sign-in would have left. */
 export function prepareHome(home, scenario) {
   writeScenario(home, scenario);
+  if (scenario.audit) writeAuditLines(scenario.audit, home);
   const pairings = Object.entries(scenario.brokers ?? {})
     .filter(([, offer]) => offer.pairedAt)
     .map(([broker, offer]) => newPairing(broker, offer, offer.pairedAt));

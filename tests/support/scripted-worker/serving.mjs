@@ -1,5 +1,6 @@
 // The long-running worker: it reports each pairing's link, and then waits for cues.
 import { askOnCue } from "./approvals.mjs";
+import { auditOnCue } from "./audit.mjs";
 import { nextCue } from "./cues.mjs";
 import { readScenario, readState, writeJson } from "./home.mjs";
 import { crash, refuse, say } from "./output.mjs";
@@ -28,5 +29,6 @@ export async function serve(scenario) {
   say("checking runtimes…");
   report(scenario);
   void askOnCue();
+  void auditOnCue();
   for (;;) cues[await nextCue("serving")]();
 }
