@@ -14,7 +14,8 @@ const worker = join(projectFolder, "runtime/worker.mjs");
 
 export function isAlive(pid: string | null): boolean {
   try {
-    return readFileSync(`/proc/${pid}/cmdline`).length > 0; // empty once it only waits to be reaped
+    // Not by its command line, which is also empty in the middle of an exec.
+    return !/^State:\s+[ZX]/m.test(readFileSync(`/proc/${pid}/status`, "utf8"));
   } catch {
     return false;
   }
