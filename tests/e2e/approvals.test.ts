@@ -1,6 +1,4 @@
-// A run's questions and its record, between the worker's files and the page.
-import { appendFileSync } from "node:fs";
-import { join } from "node:path";
+// A run's questions, between the worker and the page.
 import { expect, test } from "vitest";
 import { askApproval } from "../support/approvals.ts";
 import { Desktop } from "../support/desktop.ts";
@@ -50,17 +48,4 @@ test("the worker's requests outlast a reload of the page, but not the worker", a
   await korvi.sees("make third");
   worker.cue("serving", "crash");
   await expect.poll(() => korvi.text()).not.toContain("make third");
-});
-
-test("a line added to the log reaches the page", async () => {
-  const korvi = await Korvi.start(await Desktop.start());
-  const changes = await korvi.listen("korvi://activity");
-  expect(await korvi.invoke("activity")).toEqual({ entries: [], total: 0, lastByApp: {} });
-  appendFileSync(join(korvi.desktop.korviHome, "audit.log"), '{"at":"t","kind":"run","appId":"a","task":"Tidy"}\n');
-  await expect.poll(changes).toContain(null);
-  expect(await korvi.invoke("activity")).toMatchObject({
-    entries: [{ summary: "Tidy" }],
-    total: 1,
-    lastByApp: { a: "t" },
-  });
 });

@@ -38,7 +38,7 @@ const signedIn = (notes: Partial<Broker> = {}): Scenario => ({
 
 test("a new machine signs in by e-mail code and goes through the onboarding", async () => {
   const { korvi, rules } = await start({ account });
-  await korvi.screenshot("splash");
+  await korvi.screenshot("welcome");
   await korvi.sees("Create your account");
   await korvi.press("Other ways");
   await korvi.screenshot("account");
@@ -84,6 +84,7 @@ test("the link that starts the program shows its request, and ends connected", a
   await korvi.screenshot("connecting");
   worker.cue("pairing", "approve");
   await korvi.sees("Notes is connected");
+  await korvi.screenshot("connected");
   expect(rules().appTools).toEqual({ notes: [] });
   await korvi.sees("Apps can use the AI on this machine");
 });
