@@ -6,8 +6,9 @@ import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node
 import { homedir, tmpdir } from "node:os";
 import { join } from "node:path";
 import { endRunningCalls } from "../tests/support/scripted-worker/calls.mjs";
+import { giveCue } from "../tests/support/scripted-worker/cues.mjs";
 import { installProgram, prepareHome } from "../tests/support/scripted-worker/install.mjs";
-import { hostname, sampleMachine } from "../tests/support/scripted-worker/sample-machine.mjs";
+import { demoApproval, hostname, sampleMachine } from "../tests/support/scripted-worker/sample-machine.mjs";
 
 const project = join(import.meta.dirname, "..");
 const root = mkdtempSync(join(tmpdir(), "korvi-demo-"));
@@ -58,5 +59,9 @@ const bus = start("/usr/bin/dbus-daemon", [...busOptions, `--config-file=${busCo
 env.DBUS_SESSION_BUS_ADDRESS = String(await once(bus.stdout, "data")).trim();
 
 console.log("Korvi is opening on a sample machine. Ctrl+C ends it, and nothing of it is kept.");
-const [status] = await once(start(program, [], "inherit"), "exit");
+const korvi = start(program, [], "inherit");
+// A while after it opens, the running app asks for something.
+const asking = setTimeout(() => giveCue(korviHome, "approvals", [demoApproval]), 12_000);
+const [status] = await once(korvi, "exit");
+clearTimeout(asking);
 process.exit(status ?? 1);

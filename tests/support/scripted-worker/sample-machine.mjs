@@ -25,6 +25,64 @@ const pairedApp = (id, name, days) => [
   { app: { id, name, connect: `https://${id}.example` }, environment: "production", pairedAt: daysAgo(days) },
 ];
 
+/** One run: its head, what it did, and its end unless it is still under way. */
+function run(id, appId, runtime, startedAgo, minutes, task, { actions = [], ok = true, error } = {}) {
+  const at = (seconds) => new Date((now - startedAgo + seconds) * 1000).toISOString();
+  const head = { at: at(0), kind: "run", runId: id, appId, runtime, task };
+  const done = actions.map(([tool, input, decision = "allow"], step) => ({
+    at: at(20 + step * 30),
+    kind: "tool",
+    runId: id,
+    appId,
+    runtime,
+    tool,
+    input,
+    decision,
+    via: decision === "allow" ? "rule" : "person",
+    cwd: "/home/maya/work",
+  }));
+  const end = minutes === null ? [] : [{ at: at(minutes * 60), kind: "run_end", runId: id, appId, runtime, ok, error }];
+  return [head, ...done, ...end];
+}
+
+const readNotes = [
+  ["Read", { file_path: "/home/maya/work/notes/launch.md" }],
+  ["Grep", { pattern: "TODO" }],
+];
+
+/** A week of work, oldest first, with one run under way. */
+const week = [
+  run("w1", "pellary", "claude-code", 6 * day + 3 * hour, 14, "Draft the release notes for 2.3", {
+    actions: readNotes,
+  }),
+  run("w2", "pellary", "claude-code", 5 * day + 5 * hour, 6, "Sort the new issues by area"),
+  run("w3", "tarnel", "codex", 4 * day + 2 * hour, 3, "Summarise the open tabs about pricing"),
+  run("w4", "fieldnotes", "claude-code", 3 * day + 7 * hour, 9, "Tidy this week's field notes", {
+    actions: [["Edit", { file_path: "/home/maya/work/notes/week.md" }]],
+  }),
+  run("w5", "pellary", "codex", 2 * day + 4 * hour, 2, "Find the customers who asked for exports", {
+    ok: false,
+    error: "The AI's plan ran out for the next hour.",
+  }),
+  run("w6", "tarnel", "codex", 1 * day + 6 * hour, 4, "Compare the three hosting offers"),
+  run("w7", "pellary", "claude-code", 1 * day + 2 * hour, 11, "Write the onboarding checklist", {
+    actions: [["Bash", { command: "npm test" }, "deny"], ...readNotes],
+  }),
+  run("w8", "fieldnotes", "ollama", 5 * hour, 1, "Spell-check the interview notes"),
+  run("w9", "pellary", "claude-code", 6 * 60, null, "Turn the meeting notes into issues", { actions: readNotes }),
+].flat();
+
+/** An app asks for something while the demo runs. */
+export const demoApproval = {
+  approvalId: "demo-1",
+  runId: "w9",
+  tool: "Bash",
+  input: { command: "git push origin release/2.3" },
+  cwd: "/home/maya/work/pellary",
+  kind: "tool",
+  app: "Pellary",
+};
+
 export const hostname = "atlas";
 
 export const sampleMachine = {
@@ -58,6 +116,7 @@ export const sampleMachine = {
       modelInfo: localModels,
     },
   ],
+  audit: week,
   unusable: [
     { id: "copilot", displayName: "GitHub Copilot", version: "0.0.384", authHint: "Run `copilot login` to sign in." },
   ],

@@ -1,6 +1,6 @@
 // The long-running worker: it reports each pairing's link, and then waits for cues.
 import { askOnCue } from "./approvals.mjs";
-import { auditOnCue } from "./audit.mjs";
+import { auditOnCue, stopOnMarker } from "./audit.mjs";
 import { nextCue } from "./cues.mjs";
 import { readScenario, readState, writeJson } from "./home.mjs";
 import { crash, refuse, say } from "./output.mjs";
@@ -30,5 +30,6 @@ export async function serve(scenario) {
   report(scenario);
   void askOnCue();
   void auditOnCue();
+  void stopOnMarker();
   for (;;) cues[await nextCue("serving")]();
 }
