@@ -68,6 +68,13 @@ export const PeopleIcon = icon(drawings.Users);
 export const LockIcon = icon(drawings.Lock);
 export const NewDocumentIcon = icon(drawings.FilePlus);
 export const LinkIcon = icon(drawings.Link);
+export const BellIcon = icon(drawings.Bell);
+export const ChevronDownIcon = icon(drawings.ChevronDown);
+export const FoldIcon = icon(drawings.ChevronsDownUp);
+export const UnfoldIcon = icon(drawings.ChevronsUpDown);
+export const SunIcon = icon(drawings.Sun);
+export const MoonIcon = icon(drawings.Moon);
+export const ChartIcon = icon(drawings.ChartNoAxesColumn);
 export const PlayIcon = icon([["path", { d: "M7 4l13 8-13 8z", fill: "currentColor", stroke: "none" }]]);
 export const DeviceIcon = icon([
   ...drawings.Monitor,
