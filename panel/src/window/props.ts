@@ -51,7 +51,12 @@ export interface AccountProps {
   openAtLogin: boolean | null;
   onSetOpenAtLogin?(on: boolean): unknown;
   /** Only for operators. */
-  onboarding?: { source: string; sources: string[]; onSetSource(source: string): void; onReplay(): void };
+  onboarding?: {
+    source: string;
+    sources: { value: string; label: string }[];
+    onSetSource(source: string): void;
+    onReplay(): void;
+  };
   environments: boolean;
   onShowEnvironments?(on: boolean): void;
 }

@@ -43,3 +43,12 @@ test("the bar stops at full, and Escape closes the sheet except while updating",
   fireEvent.keyDown(document.body, { key: "Escape" });
   expect(calls.onClose).toHaveBeenCalledOnce();
 });
+
+test("the row and the card open an update that is ready at once, without a check", () => {
+  const onCheckUpdate = vi.fn(async () => null);
+  const { result } = renderHook(() => useUpdateCheck({ onCheckUpdate, update: "2.0", onRestartToUpdate: vi.fn() }));
+  act(() => result.current.onClose());
+  act(() => result.current.open());
+  expect(result.current.check).toEqual({ at: "ready", version: "2.0" });
+  expect(onCheckUpdate).not.toHaveBeenCalled();
+});

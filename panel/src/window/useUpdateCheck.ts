@@ -59,8 +59,12 @@ export function useUpdateCheck(updates: Updates) {
     setCheck((now) => ({ at: "updating", version: now?.version }));
     onRestartToUpdate?.();
   };
-  /** For the update row and card: shows a download under way, else checks. */
-  const open = () => (updateDownload && !update ? setCheck({ at: "downloading", ...updateDownload }) : void checkNow());
+  /** For the update row and card: shows an update that is ready, or a download under way, else checks. */
+  const open = () => {
+    if (update && canRestart) return setCheck({ at: "ready", version: update });
+    if (updateDownload && !update) return setCheck({ at: "downloading", ...updateDownload });
+    void checkNow();
+  };
 
   return { check, open, onRetry: checkNow, onRestart: canRestart ? restart : undefined, onClose: () => setCheck(null) };
 }
