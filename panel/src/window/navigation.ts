@@ -62,6 +62,9 @@ export interface Nav {
   openModel: string | null;
   /** The Chats page's app filter. */
   pickedLocalApp: string | null;
+  /** A chat, and a folder, that the Chats page opens once it shows, and then clears. */
+  chatAt: string | null;
+  folderAt: string | null;
   /** The apps list of the clean home. */
   homeAppsOpen: boolean;
   /** Raised when the current tab is pressed again. */
@@ -104,6 +107,8 @@ export const startNav: Nav = {
   gettingRuntime: null,
   openModel: null,
   pickedLocalApp: null,
+  chatAt: null,
+  folderAt: null,
   homeRemount: 0,
 };
 
