@@ -11,7 +11,7 @@ const settle = (sheet: HTMLElement) =>
   (sheet.querySelector<HTMLElement>("[data-focus]:not(:disabled)") ?? sheet).focus({ preventScroll: true });
 
 function cycle(sheet: HTMLElement, backwards: boolean) {
-  const buttons = [...sheet.querySelectorAll<HTMLElement>("button:not(:disabled)")];
+  const buttons = [...sheet.querySelectorAll<HTMLElement>("button:not(:disabled), input:not(:disabled)")];
   const at = buttons.indexOf(document.activeElement as HTMLElement);
   (buttons.at(backwards ? Math.max(at, 0) - 1 : (at + 1) % buttons.length) ?? sheet).focus();
 }
