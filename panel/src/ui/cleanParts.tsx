@@ -54,17 +54,15 @@ interface PageProps {
   over?: ComponentChildren;
   /** The page scrolls back to its top whenever this changes. */
   view?: unknown;
-  onKeyDown?: (event: KeyboardEvent) => void;
 }
 
-export function CleanPage({ className, bar, children, foot, over, view, onKeyDown }: PageProps) {
+export function CleanPage({ className, bar, children, foot, over, view }: PageProps) {
   const scroller = useRef<HTMLDivElement>(null);
   useLayoutEffect(() => {
     scroller.current?.scrollTo({ top: 0 });
   }, [view]);
   return (
-    // biome-ignore lint/a11y/noStaticElementInteractions: Escape anywhere on the page leaves its view.
-    <div class={classes("ce-page", className)} onKeyDown={onKeyDown}>
+    <div class={classes("ce-page", className)}>
       {bar}
       <div class="ce-scroll" ref={scroller}>
         {children}

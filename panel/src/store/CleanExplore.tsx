@@ -1,0 +1,288 @@
+// The clean design's store: featured apps, apps by category, a ranked collection and a search.
+import type { ComponentChildren } from "preact";
+import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
+import { classes } from "../lib/classes.ts";
+import type { Listing } from "../lib/listings.ts";
+import { useWindowEvent } from "../lib/windowEvents.ts";
+import { CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
+import { CleanBar, CleanPage, RoundButton } from "../ui/cleanParts.tsx";
+import {
+  actionWord,
+  categoriesOf,
+  categoryTitle,
+  discoverKinds,
+  featuredGround,
+  featuredOf,
+  inCategory,
+  matching,
+  suggestedOf,
+  withoutStop,
+} from "./cleanCatalog.ts";
+import { ListingMark } from "./listingFacts.tsx";
+import "./CleanExplore.css";
+
+export interface CleanExploreProps {
+  catalog: readonly Listing[];
+  paired: (listing: Listing) => boolean;
+  /** Opens a listing's page. */
+  onPick: (id: string) => void;
+  /** Opens the app when it is paired, else gets it. */
+  onAct: (listing: Listing) => void;
+  folded?: boolean;
+  /** Back to Home, while folded. */
+  onBack?: (() => void) | null;
+}
+
+type View = { is: "main" } | { is: "collection"; category: string } | { is: "search" };
+
+interface RowsProps {
+  listings: readonly Listing[];
+  ranked?: boolean;
+  paired: CleanExploreProps["paired"];
+  onPick: CleanExploreProps["onPick"];
+  onAct: CleanExploreProps["onAct"];
+}
+
+function Rows({ listings, ranked = false, paired, onPick, onAct }: RowsProps) {
+  return (
+    <ol class={classes("ex-rows", ranked && "is-ranked")}>
+      {listings.map((listing, at) => {
+        const word = actionWord(listing, paired(listing));
+        return (
+          <li key={listing.id} class="ex-row">
+            {ranked && <span class="ex-rank">{at + 1}</span>}
+            <button type="button" class="ex-row-main" onClick={() => onPick(listing.id)}>
+              <ListingMark listing={listing} className="ex-mark" />
+              <span class="ex-words">
+                <b translate={false}>{listing.name}</b>
+                {listing.blurb && <small>{withoutStop(listing.blurb)}</small>}
+              </span>
+            </button>
+            <button type="button" class="ex-act" aria-label={`${word} ${listing.name}`} onClick={() => onAct(listing)}>
+              {word}
+            </button>
+          </li>
+        );
+      })}
+    </ol>
+  );
+}
+
+function Featured({ listings, paired, onPick }: Omit<RowsProps, "onAct">) {
+  if (!listings.length) return null;
+  return (
+    <div class="ex-features">
+      {listings.map((listing) => (
+        <button
+          key={listing.id}
+          type="button"
+          class="ex-feature"
+          style={featuredGround(listing.id)}
+          onClick={() => onPick(listing.id)}
+        >
+          <span class="ex-art" aria-hidden="true">
+            <ListingMark listing={listing} className="ex-art-glow" />
+            <ListingMark listing={listing} className="ex-art-icon" />
+          </span>
+          <span class="ex-feature-words">
+            <small>{listing.kind || "New app"}</small>
+            <b>{withoutStop(listing.tagline)}</b>
+          </span>
+          <span class="ex-strip">
+            <ListingMark listing={listing} className="ex-strip-mark" />
+            <span class="ex-words">
+              <b translate={false}>{listing.name}</b>
+              {listing.blurb && <small>{withoutStop(listing.blurb)}</small>}
+            </span>
+            <span class="ex-strip-act">{actionWord(listing, paired(listing))}</span>
+          </span>
+        </button>
+      ))}
+    </div>
+  );
+}
+
+function SearchField({ query, onQuery }: { query: string; onQuery: (query: string) => void }) {
+  const field = useRef<HTMLInputElement>(null);
+  useLayoutEffect(() => field.current?.focus(), []);
+  return (
+    <label class="ex-search">
+      <SearchIcon size={18} />
+      <input
+        ref={field}
+        type="text"
+        placeholder="Apps that run on your AI"
+        aria-label="Search apps"
+        spellcheck={false}
+        autocomplete="off"
+        value={query}
+        onInput={({ currentTarget }) => onQuery(currentTarget.value)}
+      />
+      {query && (
+        <button
+          type="button"
+          class="ex-clear"
+          aria-label="Clear search"
+          onClick={() => {
+            onQuery("");
+            field.current?.focus();
+          }}
+        >
+          <CrossIcon size={14} />
+        </button>
+      )}
+    </label>
+  );
+}
+
+function Section({ title, onAll, children }: { title: string; onAll?: () => void; children: ComponentChildren }) {
+  const id = useId();
+  return (
+    <section class="ex-sec" aria-labelledby={id}>
+      <div class="ex-sec-head">
+        <h2 class="ex-sec-title" id={id}>
+          {title}
+        </h2>
+        {onAll && (
+          <button type="button" class="ex-more" aria-describedby={id} onClick={onAll}>
+            See all
+          </button>
+        )}
+      </div>
+      {children}
+    </section>
+  );
+}
+
+export function CleanExplore(props: CleanExploreProps) {
+  const { catalog, paired, onPick, onAct, folded = false, onBack } = props;
+  const [view, setView] = useState<View>({ is: "main" });
+  const [query, setQuery] = useState("");
+  const [chosen, setChosen] = useState<string | null>(null);
+  const categories = categoriesOf(catalog);
+  const rows = { paired, onPick, onAct };
+  const toMain = () => {
+    setQuery("");
+    setView({ is: "main" });
+  };
+  // Wherever the focus is: the button that opened the view has gone with the view it was on.
+  useWindowEvent(
+    "keydown",
+    (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      toMain();
+    },
+    view.is !== "main",
+  );
+  const viewKey = view.is === "collection" ? `collection:${view.category}` : view.is;
+
+  if (view.is === "collection") {
+    const category = view.category;
+    return (
+      <CleanPage className="ex" view={viewKey} bar={<CleanBar onBack={toMain} />}>
+        <header class="ex-head">
+          <p class="ex-eyebrow">Collection</p>
+          <h1 class="ex-title">{categoryTitle(category)}</h1>
+          <p class="ex-line">They run on the AI plan you already pay for.</p>
+        </header>
+        <Rows listings={inCategory(catalog, category)} ranked {...rows} />
+      </CleanPage>
+    );
+  }
+
+  if (view.is === "search") {
+    const found = matching(catalog, query);
+    const kinds = discoverKinds(catalog);
+    return (
+      <CleanPage className="ex" view={viewKey} bar={<CleanBar onBack={toMain} title="Search" />}>
+        <SearchField query={query} onQuery={setQuery} />
+        {query.trim() ? (
+          found.length ? (
+            <Rows listings={found} {...rows} />
+          ) : (
+            <p class="ex-none">
+              No apps match <b>{query.trim()}</b>.
+            </p>
+          )
+        ) : (
+          <>
+            {kinds.length > 0 && (
+              <Section title="Discover">
+                <div class="ex-kinds">
+                  {kinds.map((kind) => (
+                    <button key={kind} type="button" class="ex-pill" onClick={() => setQuery(kind)}>
+                      {kind}
+                    </button>
+                  ))}
+                </div>
+              </Section>
+            )}
+            <Section title="Suggested">
+              <Rows listings={suggestedOf(catalog)} {...rows} />
+            </Section>
+          </>
+        )}
+      </CleanPage>
+    );
+  }
+
+  const search = (
+    <RoundButton label="Search" onClick={() => setView({ is: "search" })}>
+      <SearchIcon />
+    </RoundButton>
+  );
+
+  if (folded) {
+    const current = chosen && categories.includes(chosen) ? chosen : null;
+    const shown = current ? inCategory(catalog, current) : catalog;
+    return (
+      <CleanPage className="ex" view={viewKey} bar={<CleanBar onBack={onBack} title="Add app" />}>
+        {categories.length > 1 && (
+          <fieldset class="ex-kinds ex-filters" aria-label="Categories">
+            <button
+              type="button"
+              class="ex-pill ex-pill-icon"
+              aria-label="Search"
+              onClick={() => setView({ is: "search" })}
+            >
+              <SearchIcon size={16} />
+            </button>
+            {[null, ...categories].map((category) => (
+              <button
+                key={category ?? ""}
+                type="button"
+                class="ex-pill"
+                aria-pressed={current === category}
+                onClick={() => setChosen(category)}
+              >
+                {category ? categoryTitle(category) : "All"}
+              </button>
+            ))}
+          </fieldset>
+        )}
+        <Rows listings={shown} {...rows} />
+      </CleanPage>
+    );
+  }
+
+  return (
+    <CleanPage
+      className="ex"
+      view={viewKey}
+      bar={
+        <div class="ex-top">
+          <h1>Explore</h1>
+          {search}
+        </div>
+      }
+    >
+      <Featured listings={featuredOf(catalog)} paired={paired} onPick={onPick} />
+      {categories.map((category) => (
+        <Section key={category} title={categoryTitle(category)} onAll={() => setView({ is: "collection", category })}>
+          <Rows listings={inCategory(catalog, category).slice(0, 3)} {...rows} />
+        </Section>
+      ))}
+    </CleanPage>
+  );
+}
