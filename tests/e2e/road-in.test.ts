@@ -53,8 +53,7 @@ test("a new machine signs in by e-mail code and goes through the onboarding", as
   await korvi.sees("Claude Code and Codex are ready for your apps");
   await korvi.screenshot("all-set");
   await korvi.press("Start using Korvi");
-  await korvi.sees("Ready for an app to connect.");
-  await korvi.sees("Version ");
+  await korvi.sees("Find an app");
   expect(rules()).toMatchObject({ preferRuntime: "claude-code" });
 });
 
@@ -65,7 +64,7 @@ test("with the bundled worker and no AI, a newcomer still gets through, and a pa
   await korvi.screenshot("no-ai");
   await korvi.press("Skip");
   await korvi.press("Start using Korvi");
-  await korvi.sees("Ready for an app to connect.");
+  await korvi.sees("Add your first AI");
   expect(await korvi.invoke("passport_review")).toMatchObject({ enabled: false });
   expect(await korvi.page.evaluate("return document.querySelector('[role=alert]')?.textContent")).toBeNull();
 
@@ -86,7 +85,7 @@ test("the link that starts the program shows its request, and ends connected", a
   await korvi.sees("Notes is connected");
   await korvi.screenshot("connected");
   expect(rules().appTools).toEqual({ notes: [] });
-  await korvi.sees("Apps can use the AI on this machine");
+  await korvi.sees("Connected");
 });
 
 test("a link is turned down, a pairing is declined, and its retry's code expires", async () => {
@@ -108,13 +107,13 @@ test("a link is turned down, a pairing is declined, and its retry's code expires
   worker.cue("pairing", "expire");
   await korvi.sees("This code expired");
   await korvi.press("Cancel");
-  await korvi.sees("Ready for an app to connect.");
+  await korvi.sees("Find an app");
   await expect.poll(() => korvi.window()).toMatchObject({ size: "400 by 740" });
 });
 
 test("each kind of approval is answered on the socket, in order, and closing the window denies", async () => {
   const { desktop, korvi } = await start(signedIn({ pairedAt: "2026-01-01T00:00:00Z" }));
-  await korvi.sees("Apps can use the AI on this machine");
+  await korvi.sees("Connected");
   await korvi.screenshot("machine");
   const command = "rm -r build && echo '<b>done</b>'";
   const sheets = [

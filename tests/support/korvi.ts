@@ -90,16 +90,30 @@ export class Korvi {
     await expect.poll(() => this.text()).toContain(text);
   }
 
-  /** Clicks the button with this text or label, as soon as the pointer can really reach it. */
-  async press(name: string): Promise<void> {
+  /** Clicks the button with this text, label or part named so, as soon as the pointer can really reach it. */
+  press(name: string, within = ""): Promise<void> {
+    // A row's button may hold its value beside its name.
+    const named = `normalize-space()="${name}" or @aria-label="${name}" or .//*[normalize-space()="${name}"]`;
+    return this.click(`${within}//button[not(@disabled) and not(ancestor::*[@inert]) and (${named})]`);
+  }
+
+  /** Clicks the first element that the path finds, as soon as the pointer can really reach it. */
+  async click(xpath: string): Promise<void> {
     await until(async () => {
-      const button = await this.page.post("element", {
-        using: "xpath",
-        value: `//button[not(@disabled) and not(ancestor::*[@inert]) and (normalize-space()="${name}" or @aria-label="${name}")]`,
-      });
+      const found = (await this.page.post("elements", { using: "xpath", value: xpath })) as object[];
+      const ids = found.map((element) => Object.values(element)[0] as string);
+      // A page that lies under another is still in the document, but out of sight.
+      const shown = await Promise.all(ids.map((id) => this.page.get(`element/${id}/displayed`)));
+      const id = ids.find((_, index) => shown[index] === true);
+      if (!id) throw new Error(`Nothing to click at ${xpath}`);
       await this.#comeToRest();
-      await this.page.post(`element/${Object.values(button as object)[0]}/click`);
+      await this.page.post(`element/${id}/click`);
     });
+  }
+
+  /** Presses keys on the desktop's keyboard, by their X names: "Tab", "Return", "shift+Tab". */
+  async keys(...names: string[]): Promise<void> {
+    for (const name of names) await this.desktop.run("xdotool", "key", name);
   }
 
   /** Types on the desktop's keyboard, into whatever has the focus. A line end presses Enter. */

@@ -18,8 +18,8 @@ const listening = (port: number) =>
     socket.destroy();
   });
 
-async function send(address: string, body: unknown): Promise<unknown> {
-  const response = await fetch(address, { method: "POST", body: JSON.stringify(body) });
+async function send(address: string, body?: unknown): Promise<unknown> {
+  const response = await fetch(address, body === undefined ? {} : { method: "POST", body: JSON.stringify(body) });
   const { value } = (await response.json()) as { value: unknown };
   if (!response.ok) throw new Error(`WebDriver: ${JSON.stringify(value)}`);
   return value;
@@ -41,6 +41,10 @@ export class WebDriver {
 
   post(path: string, body: unknown = {}): Promise<unknown> {
     return send(`${this.session}/${path}`, body);
+  }
+
+  get(path: string): Promise<unknown> {
+    return send(`${this.session}/${path}`);
   }
 
   /** Runs the body of an async function in the page, with `args` as its arguments. */

@@ -1,10 +1,11 @@
-import { MachinePage } from "../../src/window/MachinePage.tsx";
+import { MainWindow } from "../../src/window/MainWindow.tsx";
+import { sampleWindowProps } from "../../src/window/testView.ts";
 import { sampleStatus } from "../samples.ts";
 import type { Stories } from "../stories.ts";
 
 export default {
-  machine: () => <MachinePage status={sampleStatus()} error={null} appVersion="0.1.47" />,
-  "machine-paused": () => (
-    <MachinePage status={sampleStatus({ paused: true })} error="That is not a link." appVersion={null} />
+  window: () => <MainWindow {...sampleWindowProps()} />,
+  paused: () => (
+    <MainWindow {...sampleWindowProps({ status: sampleStatus({ paused: true }), error: "That is not a link." })} />
   ),
 } satisfies Stories;

@@ -77,7 +77,8 @@ export function aiViews(status: Status | null): AiView[] {
 }
 
 export function missingAis(status: Status | null): AiView[] {
-  const here = new Set(aiViews(status).map(({ id }) => id));
+  // An AI signed in under another account is here all the same.
+  const here = new Set(aiViews(status).map(({ id }) => baseId(id)));
   return runtimeCatalogue
     .filter(({ id }) => !here.has(id))
     .map(({ id, name }) => {

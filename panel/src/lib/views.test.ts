@@ -42,7 +42,7 @@ test.each<[Partial<Status>, string, string]>([
 
 test("AIs are those that are here, usable or not, and the catalogue's others are missing", () => {
   const status = sampleStatus({
-    runtimes: [shell, sampleRuntime("codex", "Codex", { limits: { windows: [] } })],
+    runtimes: [shell, sampleRuntime("codex@work", "Codex", { limits: { windows: [] } })],
     unusable: [
       sampleUnusable("claude-code", "Claude"),
       sampleUnusable("grok", "Grok", { authHint: "Run `grok auth`." }),
@@ -50,7 +50,7 @@ test("AIs are those that are here, usable or not, and the catalogue's others are
     foundOnly: [sampleUnusable("ollama", "Ollama")],
   });
   expect(aiViews(status).map((ai) => [ai.id, ai.limits, signInCommand(ai)])).toEqual([
-    ["codex", null, null],
+    ["codex@work", null, null],
     ["claude-code", null, "claude auth login"],
     ["grok", null, null],
   ]);

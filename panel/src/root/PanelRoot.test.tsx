@@ -53,7 +53,7 @@ test("the splash goes after 8 s even when the probe never ends", async () => {
   expect(text()).not.toContain("Your AIs");
   await settle(5000);
   await settle(2000);
-  expect(text()).toContain("Your AIs");
+  expect(text()).toContain("Your apps");
 });
 
 test("an approved pairing starts with no tools, connects, and sends the person back", async () => {
@@ -113,7 +113,7 @@ test("only the pairing's own error expires a code, and a declined code has a way
   expect(text()).toContain("Approve this code");
   await progress({ code: "AB-CD", error: "Pairing was declined." });
   await press("Cancel");
-  expect(text()).toContain("Your AIs");
+  expect(text()).toContain("Your apps");
   expect(text()).not.toMatch(/declined|expired/);
 });
 
@@ -139,6 +139,6 @@ test("a page that fails to draw offers the way back", async () => {
   expect(logged).toHaveBeenCalledWith("[korvi] the window hit an error", expect.anything());
   await press("Back to Home");
   await settle(3000);
-  expect(text()).toContain("Your AIs");
+  expect(text()).toContain("Your apps");
   logged.mockRestore();
 });

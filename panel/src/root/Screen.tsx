@@ -9,7 +9,7 @@ import { PairingCodeSheet } from "../pairing/PairingCodeSheet.tsx";
 import { PairingFailedSheet } from "../pairing/PairingFailedSheet.tsx";
 import { aiChoices, grantLines } from "../pairing/request.ts";
 import { builtinCatalogue } from "../store/builtinCatalogue.ts";
-import { MachinePage } from "../window/MachinePage.tsx";
+import { MainWindow } from "../window/MainWindow.tsx";
 import { hasExpired } from "./pairingState.ts";
 import { signInPortOf } from "./signInPort.ts";
 import type { Panel } from "./usePanel.ts";
@@ -138,5 +138,5 @@ export function Screen({ panel }: { panel: Panel }) {
       />
     );
   }
-  return <MachinePage {...windowProps} />;
+  return <MainWindow {...windowProps} />;
 }

@@ -36,6 +36,8 @@ export interface Nav {
   openAi: string | null;
   /** An AI page's tab, by its name; null is its first. */
   aiTab: string | null;
+  /** The AI whose set-up sheet has shown: it stays up for that AI until its page closes. */
+  setupAi: string | null;
   addingAi: boolean;
   addingTab: "available" | "yours";
   allAppsOpen: boolean;
@@ -77,6 +79,7 @@ const subPages = {
   appTab: "overview",
   openAi: null,
   aiTab: null,
+  setupAi: null,
   addingAi: false,
   allAppsOpen: false,
   allChatsOpen: false,

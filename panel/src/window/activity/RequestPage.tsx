@@ -1,42 +1,20 @@
 // One decided request: what was asked, what was answered, and the rule that now stands for it.
-import type { ComponentChildren } from "preact";
 import type { ActivityEntry } from "../../lib/activity.ts";
 import { whenText } from "../../lib/times.ts";
 import { activityLine } from "../../lib/toolWords.ts";
 import { OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { bucketChoices } from "../../permissions/levels.ts";
 import { GroupTile } from "../../permissions/parts.tsx";
-import { ChevronLeftIcon } from "../../ui/icons.tsx";
 import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
 import { ToolKindIcon } from "../../ui/ToolKindIcon.tsx";
+import { BackButton, HeadBar } from "../heads.tsx";
+
+export { BackButton, HeadBar };
+
 import { PageGroup, PageRow } from "../settings/parts.tsx";
 import type { WindowView } from "../view.ts";
 import { answeredFacts, askedFacts, type Fact, isDenied, ruleOf } from "./rules.ts";
 import "./RequestPage.css";
-
-export function BackButton({ label, onBack }: { label: string; onBack: () => void }) {
-  return (
-    <button type="button" class="back head-back" onClick={onBack}>
-      <ChevronLeftIcon />
-      <span>{label}</span>
-    </button>
-  );
-}
-
-/** The banner over a page of this folder: the way back, a band in the middle, and what else the page puts there. */
-export function HeadBar({ back, band, end }: { back: ComponentChildren; band?: string; end?: ComponentChildren }) {
-  return (
-    <div class="head-bar">
-      {back}
-      {band && (
-        <p class="head-band" aria-hidden="true">
-          {band}
-        </p>
-      )}
-      {end && <span class="run-head-end">{end}</span>}
-    </div>
-  );
-}
 
 export function RequestHeader({ view }: { view: WindowView }) {
   const entry = view.nav.openRequest;

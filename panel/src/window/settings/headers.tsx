@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../../lib/classes.ts";
 import { shortPath } from "../../lib/words.ts";
 import { settingsSections } from "../../settings/sections.ts";
-import { ChevronLeftIcon } from "../../ui/icons.tsx";
+import { BackButton, HeadBar } from "../heads.tsx";
 import type { WindowView } from "../view.ts";
 import { gatesOf, shownSection } from "./rules.ts";
 import "./settings.css";
@@ -34,24 +34,6 @@ export function useHeroGone(anchor: RefObject<HTMLElement | null>, key: string):
   return gone;
 }
 
-function Back({ label, onBack }: { label: string; onBack: () => void }) {
-  return (
-    <button type="button" class="back head-back" onClick={onBack}>
-      <ChevronLeftIcon />
-      <span>{label}</span>
-    </button>
-  );
-}
-
-function Bar({ back, children }: { back: ComponentChildren; children: ComponentChildren }) {
-  return (
-    <div class="head-bar">
-      {back}
-      {children}
-    </div>
-  );
-}
-
 export function SectionHeader({ view }: { view: WindowView }) {
   const { nav } = view;
   const anchor = useRef<HTMLDivElement>(null);
@@ -59,9 +41,9 @@ export function SectionHeader({ view }: { view: WindowView }) {
   const gone = useHeroGone(anchor, [nav.page, section, nav.passportPage, nav.gettingRuntime, nav.openModel].join("|"));
   return (
     <div ref={anchor} class="head-page">
-      <Bar back={<Back label="Settings" onBack={() => view.go({ set: { sectionOpen: false } })} />}>
+      <HeadBar back={<BackButton label="Settings" onBack={() => view.go({ set: { sectionOpen: false } })} />}>
         <h1 class={classes("head-band", "head-fade", gone && "is-shown")}>{settingsSections[section].name}</h1>
-      </Bar>
+      </HeadBar>
     </div>
   );
 }
@@ -83,9 +65,9 @@ function PageHead({ band, title, line }: { band: string; title: ComponentChildre
 export function FoldersHeader({ view }: { view: WindowView }) {
   return (
     <div class="head-page">
-      <Bar back={<Back label="Permissions" onBack={() => view.go({ set: { foldersOpen: false } })} />}>
+      <HeadBar back={<BackButton label="Permissions" onBack={() => view.go({ set: { foldersOpen: false } })} />}>
         <PageHead band="Folders" title="Folders" line="Where apps may work, and what they may do in each" />
-      </Bar>
+      </HeadBar>
     </div>
   );
 }
@@ -99,13 +81,16 @@ export function FolderHeader({ view }: { view: WindowView }) {
   );
   return (
     <div class="head-page">
-      <Bar
+      <HeadBar
         back={
-          <Back label={foldersOpen ? "Folders" : "Permissions"} onBack={() => view.go({ set: { openFolder: null } })} />
+          <BackButton
+            label={foldersOpen ? "Folders" : "Permissions"}
+            onBack={() => view.go({ set: { openFolder: null } })}
+          />
         }
       >
         <PageHead band="Folder" title={title} line="Runs that start here" />
-      </Bar>
+      </HeadBar>
     </div>
   );
 }

@@ -1,0 +1,65 @@
+import { fireEvent, render, screen, within } from "@testing-library/preact";
+import { describe, expect, it, vi } from "vitest";
+import { sampleEntry, sampleStatus } from "../../gallery/samples.ts";
+import { MainWindow } from "./MainWindow.tsx";
+import type { MainWindowProps } from "./props.ts";
+import { sampleWindowProps } from "./testView.ts";
+
+const draw = (more: Partial<MainWindowProps> = {}) => {
+  const props = sampleWindowProps(more);
+  return { props, ...render(<MainWindow {...props} />) };
+};
+const tab = (name: string) =>
+  within(screen.getByRole("navigation", { name: "Sections" })).getByRole("button", { name });
+
+describe("the main window's frame", () => {
+  it("moves between its tabs, and Settings goes back to the page it was entered from", () => {
+    const { container } = draw();
+    fireEvent.click(tab("Activity"));
+    expect(tab("Activity").getAttribute("aria-pressed")).toBe("true");
+    fireEvent.click(screen.getByRole("button", { name: "Settings" }));
+    expect(container.querySelector(".app")?.getAttribute("data-clean-settings")).toBe("list");
+    expect(screen.queryByRole("navigation", { name: "Sections" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Back" }));
+    expect(tab("Activity").getAttribute("aria-pressed")).toBe("true");
+  });
+
+  it("shows a failure above a clean page too, where the body is hidden", () => {
+    const { container } = draw({ error: "That isn't a run." });
+    expect(container.querySelector(".app")?.hasAttribute("data-clean")).toBe(true);
+    expect(screen.getByRole("alert").textContent).toBe("That isn't a run.");
+    expect(container.querySelector(".body [role=alert]")).toBeNull();
+  });
+
+  it("offers the pause in the account menu, and asks before it pauses", async () => {
+    const onPause = vi.fn(async () => true);
+    draw({ onPause });
+    fireEvent.click(tab("Activity"));
+    fireEvent.click(screen.getByRole("button", { name: "More for this machine" }));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Pause" }));
+    expect(screen.getByText("Pause Korvi?")).toBeTruthy();
+    expect(screen.getByText("Fieldnotes uses its own plan until you resume. Nothing is lost.")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Pause" }));
+    expect(onPause).toHaveBeenCalledOnce();
+  });
+
+  it("offers to resume a machine that is paired but not running", () => {
+    const onReconnect = vi.fn(async () => true);
+    draw({ status: sampleStatus({ running: false, paused: true }), onReconnect });
+    fireEvent.click(tab("Activity"));
+    fireEvent.click(screen.getByRole("button", { name: "More for this machine" }));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Resume" }));
+    expect(onReconnect).toHaveBeenCalledOnce();
+  });
+
+  it("sends a run's stop once", () => {
+    const onStopRun = vi.fn();
+    const running = sampleEntry({ runId: "r1", appId: "fieldnotes", task: "Tidy", at: new Date().toISOString() });
+    draw({ activity: [running], onStopRun });
+    fireEvent.click(tab("Activity"));
+    fireEvent.click(screen.getByRole("button", { name: "Stop Tidy" }));
+    fireEvent.click(screen.getByRole("button", { name: "Stopping Tidy" }));
+    expect(screen.getByRole("button", { name: "Stopping Tidy" }).hasAttribute("disabled")).toBe(true);
+    expect(onStopRun).toHaveBeenCalledWith("r1");
+  });
+});

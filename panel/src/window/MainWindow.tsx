@@ -1,0 +1,261 @@
+// The main window: its state, the frame around its pages, and the sheets it lays over itself.
+import { useEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
+import { classes } from "../lib/classes.ts";
+import { useDarkMode } from "../lib/stores.ts";
+import { useLatest } from "../lib/timers.ts";
+import { BrandMark } from "../ui/StateGlyph.tsx";
+import { ConfirmationSheet, withoutServer } from "./Confirmations.tsx";
+import { DisconnectedScreen } from "./DisconnectedScreen.tsx";
+import { TabBar, UnfoldButton, UpdateCards } from "./Frame.tsx";
+import { AppsSearchField } from "./home/AllAppsPage.tsx";
+import { useConnectGrace, useFold, useSlowStart, useStopping, useToast } from "./hooks.ts";
+import { MainHeader } from "./MainHeader.tsx";
+import { inviteText, windowModel } from "./model.ts";
+import { navigate, type Page, scrollFor, scrollKey, startNav, subPageOpen } from "./navigation.ts";
+import { type Overlay, Overlays, overlayOf, PageHeader, Pages, useWindowReads } from "./pages.tsx";
+import type { MainWindowProps } from "./props.ts";
+import { UpdateSheet } from "./UpdateSheet.tsx";
+import { useUpdateCheck } from "./useUpdateCheck.ts";
+import type { Confirmation, WindowView } from "./view.ts";
+import "./MainWindow.css";
+
+/** Where the body was scrolled, by page; and the shade that the header takes on as it scrolls. */
+function useScroll(body: { current: HTMLDivElement | null }, key: string) {
+  const saved = useRef(new Map<string, number>());
+  const last = useRef(key);
+  useEffect(() => {
+    const element = body.current;
+    if (!element || last.current === key) return;
+    saved.current.set(last.current, element.scrollTop);
+    element.scrollTop = scrollFor(last.current, key, saved.current);
+    last.current = key;
+  }, [body, key]);
+  useEffect(() => {
+    const element = body.current;
+    if (!element) return;
+    let frame = 0;
+    const shade = () => {
+      frame = 0;
+      const app = element.closest<HTMLElement>(".app");
+      app?.style.setProperty("--c", Math.min(1, element.scrollTop / 200).toFixed(3));
+    };
+    const onScroll = () => {
+      frame ||= requestAnimationFrame(shade);
+    };
+    element.addEventListener("scroll", onScroll, { passive: true });
+    return () => {
+      element.removeEventListener("scroll", onScroll);
+      cancelAnimationFrame(frame);
+    };
+  }, [body]);
+}
+
+async function copied(text: string): Promise<boolean> {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function MainWindow(props: MainWindowProps) {
+  const [nav, go] = useReducer(navigate, startNav);
+  const dark = useDarkMode();
+  const grace = useConnectGrace(props.status);
+  const model = useMemo(
+    () => windowModel(props, { starting: grace, now: Date.now() }),
+    [props.status, props.activity, props.catalog, props.waiting, grace],
+  );
+  const slowStart = useSlowStart(props.status, model.tone);
+  const { stopping, stopRun } = useStopping(props.onStopRun);
+  const [toastText, toast] = useToast();
+  const [folded, setFolded] = useFold(props.onFold);
+  const [sheet, setSheet] = useState<Confirmation | null>(null);
+  const [moveNote, setMoveNote] = useState<WindowView["moveNote"]>(null);
+  const updates = useUpdateCheck(props);
+  const body = useRef<HTMLDivElement>(null);
+  const latest = useLatest(props);
+
+  useEffect(() => latest.current.onOpened?.(), [latest]);
+
+  const show = (page: Page) => {
+    if (page === nav.page) body.current?.scrollTo({ top: 0, behavior: "smooth" });
+    go({ show: page });
+  };
+
+  const view: WindowView = {
+    props,
+    nav,
+    go,
+    show,
+    model,
+    grace,
+    slowStart,
+    stopping,
+    stopRun,
+    toast,
+    confirm(confirmation) {
+      if (confirmation.kind === "disconnect") return props.onConfirmDisconnect(true);
+      props.onConfirmDisconnect(false);
+      setSheet(confirmation);
+    },
+    openUpdate: updates.open,
+    copyInvite: () => copied(inviteText(props.status, model.installed)),
+    moveNote,
+    icons: {},
+  };
+  const reads = useWindowReads(view);
+  view.icons = reads.icons;
+
+  const overlay: Overlay | null = props.status ? overlayOf(view) : null;
+  const cleanHome = overlay === "home";
+  const gone = props.disconnected && !props.status?.paired;
+  const foldedHome = folded && cleanHome && !reads.spread;
+  const asking = sheet ?? (props.confirmingDisconnect ? ({ kind: "disconnect", opener: null } as const) : null);
+  const blocked = !!asking || !!updates.check || reads.blocking;
+  useScroll(body, scrollKey(nav));
+
+  async function confirmed(confirmation: Confirmation) {
+    switch (confirmation.kind) {
+      case "disconnect":
+        toast("Disconnecting this Mac.");
+        return void props.onDisconnect();
+      case "pause":
+        toast("Pausing this Mac.");
+        await props.onPause();
+        return setSheet(null);
+      case "eraseKept":
+        // Either answer keeps the choice that was made: no more copies.
+        await props.onSetKeepChats("off");
+        await props.onEraseKeptChats();
+        return setSheet(null);
+      case "forget":
+      case "unpair": {
+        const forget = confirmation.kind === "forget";
+        toast(`${forget ? "Deleting" : "Disconnecting"} ${confirmation.name}.`);
+        if (forget && nav.openApp === confirmation.id) go({ set: { openApp: null } });
+        await (forget ? props.onForgetApp : props.onUnpairApp)(confirmation.id, confirmation.environment);
+        return setSheet(null);
+      }
+      case "moveChats": {
+        const { from, to, count } = confirmation;
+        const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
+        setSheet(null);
+        setMoveNote({ text: `Moving ${count} ${count === 1 ? "chat" : "chats"} from ${source}…`, failed: false });
+        try {
+          const moved = await props.onMoveApp(from, to, false);
+          // The count that really went, not the one that was offered.
+          const done = moved.chats ?? 0;
+          const failed = moved.failed ? ` ${moved.failed} didn't go.` : "";
+          setMoveNote({ text: `Moved ${done} ${done === 1 ? "chat" : "chats"} to ${target}.${failed}`, failed: false });
+        } catch (refusal) {
+          setMoveNote({ text: String(refusal instanceof Error ? refusal.message : refusal), failed: true });
+        }
+        return;
+      }
+    }
+  }
+
+  function kept(confirmation: Confirmation) {
+    if (confirmation.kind === "disconnect") return props.onConfirmDisconnect(false);
+    if (confirmation.kind === "eraseKept") void props.onSetKeepChats("off");
+    setSheet(null);
+  }
+
+  const appAttributes = {
+    "data-fold": folded || undefined,
+    "data-folded": foldedHome || undefined,
+    "data-clean": overlay ? "" : undefined,
+    "data-clean-ui": cleanHome ? undefined : "",
+    "data-clean-settings":
+      nav.page === "settings" && !subPageOpen(nav) ? (nav.sectionOpen ? "page" : "list") : undefined,
+    "data-home": (nav.page === "status" && !subPageOpen(nav)) || undefined,
+    inert: blocked || undefined,
+  };
+  const servingNames = model.apps.filter(({ current }) => current).map(({ name }) => name);
+  const onHome = nav.page === "status" && !subPageOpen(nav);
+  const bannerTone = onHome || model.tone.tone !== "ok" ? `state-${model.tone.tone}` : null;
+
+  return (
+    <div class="tone-room" data-theme={dark ? "dark" : undefined}>
+      <main
+        class="look-next look-next2 look-next3 look-next4 look-next5"
+        data-sky={cleanHome ? "night" : "graphite"}
+        data-tone="white"
+      >
+        {gone && (
+          <div class="app app-gone">
+            <p class="gone-top">
+              <BrandMark />
+              <span translate={false}>Korvi</span>
+            </p>
+            <DisconnectedScreen
+              onSignIn={props.onSignInKorvi}
+              onDone={props.onDisconnectedDone}
+              onQuit={props.onQuit}
+            />
+          </div>
+        )}
+        <div class="app" hidden={gone} {...appAttributes}>
+          <header class={classes("banner", bannerTone)}>
+            <PageHeader view={view} fallback={<MainHeader view={view} />} />
+          </header>
+          <UpdateCards view={view} onReady={updates.open} />
+          <div class="body" ref={body}>
+            <Pages view={view} />
+            {props.error && !overlay && (
+              <p class="error" role="alert">
+                {props.error}
+              </p>
+            )}
+          </div>
+          {overlay && (
+            <Overlays
+              view={view}
+              overlay={overlay}
+              folded={folded}
+              onFold={setFolded}
+              spread={reads.spread}
+              onSpread={reads.setSpread}
+            />
+          )}
+          {/* Above the overlays, which would hide the body's line. */}
+          {props.error && overlay && (
+            <p class="error error-over" role="alert">
+              {props.error}
+            </p>
+          )}
+          {folded && !foldedHome && <UnfoldButton onUnfold={() => setFolded(false)} drawn={scrollKey(nav)} />}
+          {/* The folded home has a dock of its own in the tab bar's place. */}
+          {!subPageOpen(nav) && nav.page !== "settings" && !nav.searchOpen && !foldedHome && (
+            <TabBar view={view} chats={reads.chats} />
+          )}
+          <AppsSearchField view={view} />
+        </div>
+        {asking && (
+          <ConfirmationSheet
+            confirmation={asking}
+            serving={servingNames}
+            busy={props.busy}
+            onKeep={() => kept(asking)}
+            onConfirm={() => void confirmed(asking)}
+          />
+        )}
+        {updates.check && (
+          <UpdateSheet
+            check={updates.check}
+            version={props.appVersion}
+            onRestart={updates.onRestart}
+            onRetry={updates.onRetry}
+            onClose={updates.onClose}
+          />
+        )}
+        {reads.sheets}
+        <p class="vh" role="status" aria-live="polite">
+          {toastText}
+        </p>
+      </main>
+    </div>
+  );
+}

@@ -1,0 +1,80 @@
+// The More AI page: the AIs here and those that can be added, with the week's figure for all of them.
+
+import { SubscriptionsPage, type SubscriptionsTab } from "../../ais/SubscriptionsPage.tsx";
+import type { AddEntry } from "../../home/AddAiSheet.tsx";
+import { baseId } from "../../lib/ais.ts";
+import { shownPercent } from "../../lib/limits.ts";
+import { useUsageShown } from "../../lib/stores.ts";
+import { ChipTabs } from "../../ui/ChipTabs.tsx";
+import { homeAis } from "../home/homeRules.ts";
+import { addableAis, addSteps, weekLeftOf } from "../model.ts";
+import type { WindowView } from "../view.ts";
+import { mineWords } from "./aiPage.ts";
+import { openAiPage } from "./aiTransition.ts";
+
+/** How `AddAiSheet` sets up each AI that is missing or not set up. */
+export function addEntries({ props }: Pick<WindowView, "props">): AddEntry[] {
+  return addSteps(props.status).map(({ id, kind, name, pays, button, note, act, url }) => ({
+    id,
+    kind,
+    name,
+    sub: pays,
+    button,
+    note,
+    go: () => {
+      if (act === "signIn") void props.onSignIn(id);
+      else if (act === "install") void props.onInstall(id);
+      else if (url) void props.onOpenListing(url);
+    },
+  }));
+}
+
+const setTab = (view: WindowView) => (addingTab: SubscriptionsTab) => view.go({ set: { addingTab } });
+
+/** Drawn by the frame as a clean overlay while More AI is open with no AI page over it. */
+export function MoreAiPane({ view }: { view: WindowView }) {
+  const [used] = useUsageShown();
+  const { props, model, nav } = view;
+  const shown = (left: number | null) => (left === null ? null : shownPercent(left, used));
+  const mine = model.installed.map((ai) => ({
+    id: ai.id,
+    kind: baseId(ai.id),
+    name: ai.name,
+    week: shown(weekLeftOf(ai)),
+    ...mineWords(ai, model.defaultAi?.id === ai.id),
+  }));
+  const available = addableAis(props.status).map((ai) => ({
+    id: ai.id,
+    kind: baseId(ai.id),
+    name: ai.name,
+    sub: ai.known?.pays ?? null,
+  }));
+  return (
+    <SubscriptionsPage
+      tab={nav.addingTab}
+      onTab={setTab(view)}
+      available={available}
+      mine={mine}
+      total={shown(model.combinedLeft)}
+      used={used}
+      adds={addEntries(view)}
+      ais={homeAis(model.installed, { used, fix: model.tone.fix, week: model.week })}
+      onOpen={(id) => {
+        view.go({ set: { addingAi: false } });
+        void openAiPage(view, id);
+      }}
+      onBack={() => view.go({ set: { addingAi: false } })}
+    />
+  );
+}
+
+const tabs = [
+  { id: "available", label: "Available" },
+  { id: "yours", label: "Yours" },
+] as const;
+
+/** The frame's tab bar of More AI, while no AI page lies over it. */
+export function MoreAiTabs({ view }: { view: WindowView }) {
+  if (!view.nav.addingAi || view.nav.openAi) return null;
+  return <ChipTabs id="more-ai" label="More AI" tabs={tabs} on={view.nav.addingTab} onPick={setTab(view)} />;
+}

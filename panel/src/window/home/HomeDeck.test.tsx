@@ -1,0 +1,149 @@
+import { act, fireEvent, render, screen } from "@testing-library/preact";
+import { describe, expect, it, vi } from "vitest";
+import { sampleEntry, sampleRuntime, sampleStatus } from "../../../gallery/samples.ts";
+import type { ActivityEntry } from "../../lib/activity.ts";
+import type { MainWindowProps } from "../props.ts";
+import { testView } from "../testView.ts";
+import type { WindowView } from "../view.ts";
+import { HomeDeck } from "./HomeDeck.tsx";
+
+function deck(props: Partial<MainWindowProps> = {}, view: Partial<WindowView> = {}) {
+  const shown = Object.assign(testView(props), view);
+  return { view: shown, ...render(<HomeDeck view={shown} />) };
+}
+
+const running = (id: string, appId: string, task: string, ago: number): ActivityEntry =>
+  sampleEntry({ runId: id, appId, kind: "run", task, at: new Date(Date.now() - ago * 60_000).toISOString() });
+
+describe("the running card", () => {
+  const activity = [
+    running("r3", "fieldnotes", "Third", 1),
+    running("r2", "fieldnotes", "Second", 2),
+    running("r1", "fieldnotes", "First", 3),
+  ];
+
+  it("shows the newest run with the rest folded under it, and opens to two with the way to all", () => {
+    deck({ activity });
+    expect(screen.getByText("Third")).toBeTruthy();
+    expect(screen.queryByText("Second")).toBeNull();
+    expect(screen.getByText("Fieldnotes +2 more")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "2 more running" }));
+    expect(screen.getByText("Second")).toBeTruthy();
+    expect(screen.queryByText("First")).toBeNull();
+    expect(screen.getByRole("button", { name: "See all 3" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Show less" }));
+    expect(screen.queryByText("Second")).toBeNull();
+  });
+
+  it("stops a run through the window, which says Stopping", () => {
+    const stopRun = vi.fn();
+    deck({ activity: activity.slice(0, 1) }, { stopRun, stopping: new Set(["r3"]) });
+    const stop = screen.getByRole("button", { name: "Stopping Third" }) as HTMLButtonElement;
+    expect(stop.disabled).toBe(true);
+    deck({ activity: activity.slice(0, 1) }, { stopRun });
+    fireEvent.click(screen.getByRole("button", { name: "Stop Third" }));
+    expect(stopRun).toHaveBeenCalledWith("r3");
+  });
+
+  it("hides while the machine does not serve", () => {
+    deck({ activity, status: sampleStatus({ paused: true }) });
+    expect(screen.queryByText("Third")).toBeNull();
+  });
+});
+
+describe("getting started", () => {
+  it("once closed stays closed", () => {
+    const first = deck();
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(screen.queryByText("Invite a friend")).toBeNull();
+    expect(localStorage.getItem("korvi.gsClosed")).toBe("1");
+    first.unmount();
+    deck();
+    expect(screen.queryByText("Invite a friend")).toBeNull();
+  });
+
+  it("starts a tutorial a moment after its listing is chosen, one at a time", () => {
+    vi.useFakeTimers();
+    const onTutorial = vi.fn();
+    deck({ status: sampleStatus({ apps: [], serving: [] }), tutorials: ["tarnel"], onTutorial });
+    const tarnel = screen.getByRole("button", { name: "Tarnel" });
+    fireEvent.click(tarnel);
+    fireEvent.click(tarnel);
+    act(() => void vi.advanceTimersByTime(2199));
+    expect(onTutorial).not.toHaveBeenCalled();
+    act(() => void vi.advanceTimersByTime(1));
+    expect(onTutorial).toHaveBeenCalledOnce();
+    expect(onTutorial).toHaveBeenCalledWith("tarnel");
+  });
+
+  it("opens the page of a listing that has no tutorial", () => {
+    const { view } = deck({ status: sampleStatus({ apps: [], serving: [] }), tutorials: [] });
+    fireEvent.click(screen.getByRole("button", { name: "Pellary" }));
+    expect(view.nav.openApp).toBe("pellary");
+  });
+});
+
+describe("the hero", () => {
+  const week = (usedPercent: number) => ({ windows: [{ id: "weekly", kind: "weekly", usedPercent }] });
+
+  it("opens the deck from its figure, and Escape folds it away", () => {
+    deck({ status: sampleStatus({ runtimes: [sampleRuntime("codex", "Codex", { limits: week(30) })] }) });
+    const figure = screen.getByRole("button", { name: "30% used. Show your AIs" });
+    fireEvent.click(figure);
+    expect(screen.getByRole("button", { name: "View all" })).toBeTruthy();
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.getByRole("button", { name: "30% used. Show your AIs" }).getAttribute("aria-expanded")).toBe("false");
+  });
+
+  it("explains the week per AI, and Escape closes the explanation alone", () => {
+    const status = sampleStatus({
+      runtimes: [
+        sampleRuntime("claude-code", "Claude Code", { plan: "Pro", limits: week(50) }),
+        sampleRuntime("codex", "Codex", { plan: "Plus", limits: week(100) }),
+      ],
+    });
+    deck({ status }, {});
+    fireEvent.click(screen.getByRole("button", { name: "64% used. Show your AIs" }));
+    fireEvent.click(screen.getByRole("button", { name: "This week, per AI" }));
+    const why = screen.getByRole("dialog", { name: "This week, per AI" });
+    expect(why.textContent).toContain("All together");
+    expect(why.textContent).toContain("64% used");
+    fireEvent.click(screen.getByRole("button", { name: "How it’s counted" }));
+    expect(why.textContent).toContain("A week on a bigger plan holds more work");
+    fireEvent.keyDown(why, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(screen.getByRole("button", { name: "View all" })).toBeTruthy();
+  });
+
+  it("counts the week's tasks where no AI has a weekly window", () => {
+    deck();
+    expect(screen.getByRole("button", { name: "0 tasks. Show your AIs" })).toBeTruthy();
+  });
+
+  it("switches to the passport by its dot, and names its holder", () => {
+    deck({ status: sampleStatus() });
+    fireEvent.click(screen.getByRole("tab", { name: "Your passport" }));
+    expect(screen.getByRole("tab", { name: "Your passport" }).getAttribute("aria-selected")).toBe("true");
+    expect(screen.getByText("Ada")).toBeTruthy();
+  });
+
+  it("without an AI offers those that can be added, and tells how each is set up", () => {
+    const onInstall = vi.fn(() => Promise.resolve(true));
+    deck({ status: sampleStatus({ runtimes: [] }), onInstall });
+    fireEvent.click(screen.getByRole("button", { name: "Codex" }));
+    expect(screen.getByText("Opens Terminal")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Set up" }));
+    expect(onInstall).toHaveBeenCalledWith("codex");
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.getByText("Your apps run on it.")).toBeTruthy();
+  });
+});
+
+describe("the machine card", () => {
+  it("resumes a paused machine", () => {
+    const onReconnect = vi.fn(() => Promise.resolve(true));
+    deck({ status: sampleStatus({ paused: true, running: false }), onReconnect });
+    fireEvent.click(screen.getByRole("button", { name: "Resume" }));
+    expect(onReconnect).toHaveBeenCalledOnce();
+  });
+});

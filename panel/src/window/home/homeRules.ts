@@ -1,0 +1,281 @@
+// What Home says of the machine, its AIs and its apps, worked out apart from the drawing.
+
+import type { HomeAi, HomeAppRow, HomeState } from "../../home/cleanFigure.ts";
+import type { WalletCard } from "../../home/hero/AiWallet.tsx";
+import { walletOrder } from "../../home/hero/walletOrder.ts";
+import { type AiView, baseId } from "../../lib/ais.ts";
+import { shownPercent, weeklyWindow } from "../../lib/limits.ts";
+import type { MachineState } from "../../lib/machine.ts";
+import type { Run } from "../../lib/runs.ts";
+import type { Status } from "../../lib/status.ts";
+import { cleanTask } from "../../lib/taskText.ts";
+import { agoText } from "../../lib/times.ts";
+import { capitalised } from "../../lib/words.ts";
+import { appNameOf, runState } from "../activity/activity.ts";
+import {
+  type Fix,
+  isRunning,
+  isSignedOut,
+  problemWord,
+  type Serving,
+  troubleWord,
+  type Week,
+  type WindowApp,
+  weekLeftOf,
+} from "../model.ts";
+
+/** The worker has not come up and is not paused: the start-now actions wait for the slow-start flag. */
+export const startingSlowly = (status: Status | null, tone: MachineState) =>
+  !!status && !status.running && !status.paused && tone.expression === "thinking";
+
+export interface Moment {
+  grace: boolean;
+  /** The slow-start condition holds (not the flag that fires 8 s later). */
+  slow: boolean;
+  /** A run is under way. */
+  working: boolean;
+  tone: MachineState;
+}
+
+export function homeState({ grace, slow, working, tone }: Moment): HomeState {
+  const text = grace ? "Starting up" : working && tone.tone === "ok" ? "Working" : tone.text;
+  return { text, tone: grace || slow ? "off" : tone.tone };
+}
+
+/** "Max" and "Max plan" both read "Max plan". */
+export const planWords = (plan: string | null | undefined) => {
+  const name = plan?.replace(/ plan$/i, "").trim();
+  return name ? `${name} plan` : null;
+};
+
+/** The account that follows an "@" in the id, and the plan, as one line. */
+export function accountPlan(ai: Pick<AiView, "id" | "plan">): string | null {
+  const account = ai.id.includes("@") ? ai.id.slice(ai.id.indexOf("@") + 1) : "";
+  const plan = ai.plan?.replace(/ plan$/i, "").trim() ?? "";
+  return [account, plan].filter(Boolean).join(" · ") || null;
+}
+
+/** The AI nearest its weekly limit, the first of equals; null when none has a week. */
+export function nearestLimit(ais: readonly AiView[]): AiView | null {
+  let lead: { ai: AiView; left: number } | null = null;
+  for (const ai of ais) {
+    const left = weekLeftOf(ai);
+    if (left !== null && (!lead || left < lead.left)) lead = { ai, left };
+  }
+  return lead?.ai ?? null;
+}
+
+/** The weekday of a reset, in the page's language. */
+export function resetDay(resetsAt: number | null | undefined, form: "long" | "short" = "long"): string | null {
+  if (typeof resetsAt !== "number" || !Number.isFinite(resetsAt)) return null;
+  const language = document.documentElement.lang || undefined;
+  return new Intl.DateTimeFormat(language, { weekday: form }).format(new Date(resetsAt * 1000));
+}
+
+const resetsOf = (ai: AiView) => {
+  const at = weeklyWindow(ai.limits)?.resetsAt;
+  return typeof at === "number" ? at : null;
+};
+
+export interface AiFacts {
+  used: boolean;
+  fix: Fix | undefined;
+  week: Week;
+  /** The stored deck order; read from storage when left out. */
+  stored?: string[] | null;
+}
+
+/** The installed AIs as the clean home lists them: in the deck's order, front card first. */
+export function homeAis(installed: readonly AiView[], { used, fix, week, stored }: AiFacts): HomeAi[] {
+  const byId = new Map(installed.map((ai) => [ai.id, ai]));
+  const order = walletOrder(
+    installed.map(({ id }) => id),
+    nearestLimit(installed)?.id,
+    [fix?.runtime],
+    stored,
+  ).toReversed();
+  return order.flatMap((id) => {
+    const ai = byId.get(id);
+    if (!ai) return [];
+    const left = weekLeftOf(ai);
+    return {
+      id,
+      kind: baseId(id),
+      name: ai.name,
+      plan: planWords(ai.plan),
+      week: left === null ? null : shownPercent(left, used),
+      free: ai.choosesModel,
+      tasks: week.byRuntime.get(id) ?? 0,
+      resets: resetDay(resetsOf(ai)),
+      trouble: troubleWord(ai, fix),
+    };
+  });
+}
+
+/** The cards of the opened wallet: a warning where something is wrong, with the fix's words under its own AI. */
+export function walletCards(installed: readonly AiView[], fix: Fix | undefined, week: Week): WalletCard[] {
+  return installed.map((ai) => {
+    const trouble = troubleWord(ai, fix);
+    return {
+      id: ai.id,
+      name: ai.name,
+      plan: accountPlan(ai),
+      left: weekLeftOf(ai),
+      resets: resetsOf(ai),
+      tasks: week.byRuntime.get(ai.id) ?? 0,
+      warn: trouble !== null,
+      warnWord: trouble,
+      warnSub: fix?.runtime === ai.id ? fix.said : null,
+    };
+  });
+}
+
+/** The button that mends an AI: starting it, updating it, or signing in. */
+export function fixLabel(ai: Pick<AiView, "id" | "updateTo" | "stopped">, fix: Fix | undefined): string {
+  if (fix?.runtime === ai.id ? fix.start : ai.stopped) return "Start";
+  return ai.updateTo ? "Update" : "Sign in";
+}
+
+export const fixStarts = (ai: Pick<AiView, "id" | "stopped">, fix: Fix | undefined) =>
+  fix?.runtime === ai.id ? !!fix.start : ai.stopped;
+
+/** The AI to mend first: the fix's, else the first that is signed out. */
+export function aiToFix(installed: readonly AiView[], fix: Fix | undefined): AiView | null {
+  return (fix && installed.find(({ id }) => id === fix.runtime)) || installed.find(isSignedOut) || null;
+}
+
+export type MachineAct =
+  { label: "Keep awake"; keepAwake: true } | { label: "Try now" | "Resume" | "Start"; keepAwake: false };
+
+export interface MachineMoment {
+  grace: boolean;
+  slow: boolean;
+  /** The slow-start flag has fired. */
+  slowStart: boolean;
+  canReconnect: boolean;
+}
+
+/** What the machine card offers: keeping a sleeping machine awake, or starting it again when it does not serve. */
+export function machineAction(status: Status | null, moment: MachineMoment): MachineAct | null {
+  if (!status) return null;
+  if (status.power === "sleeping") return { label: "Keep awake", keepAwake: true };
+  const serving = status.connected && status.running && !status.paused;
+  if (serving || moment.grace || !(moment.slowStart || !moment.slow) || !moment.canReconnect) return null;
+  return { label: status.paused ? "Resume" : status.running ? "Try now" : "Start", keepAwake: false };
+}
+
+export type CardOfMoment =
+  | { kind: "fix"; ai: AiView; word: string; label: string; start: boolean }
+  | { kind: "mac"; text: string; reason: string; paused: boolean; act: MachineAct | null }
+  | null;
+
+/** The one card under the actions: an AI to mend, else a machine that does not serve. */
+export function cardOfMoment(
+  installed: readonly AiView[],
+  tone: MachineState,
+  moment: MachineMoment,
+  status: Status | null,
+): CardOfMoment {
+  const ai = aiToFix(installed, tone.fix);
+  if (ai && (tone.fix || tone.tone === "ok")) {
+    const word = troubleWord(ai, tone.fix) ?? "Signed out";
+    return { kind: "fix", ai, word, label: fixLabel(ai, tone.fix), start: fixStarts(ai, tone.fix) };
+  }
+  if (!tone.fix && tone.tone !== "ok" && !moment.slow && !moment.grace)
+    return {
+      kind: "mac",
+      text: tone.text,
+      reason: tone.reason,
+      paused: !!status?.paused,
+      act: machineAction(status, moment),
+    };
+  return null;
+}
+
+/** Every other AI with a trouble word, each with the button that mends it. */
+export function otherTroubles(installed: readonly AiView[], fix: Fix | undefined, except: string | null) {
+  return installed.flatMap((ai) => {
+    const word = troubleWord(ai, fix);
+    if (!word || ai.id === except) return [];
+    return [{ ai, word, label: fixLabel(ai, fix), start: fixStarts(ai, fix) }];
+  });
+}
+
+export type OfferKey = "ai" | "apps" | "build" | "invite";
+
+export interface OfferFacts {
+  addable: number;
+  installed: number;
+  apps: number;
+  catalog: number;
+  /** The builder listing has an address and addresses can be opened. */
+  build: boolean;
+  signedIn: boolean;
+  closed: readonly string[];
+}
+
+/** The offers that show, in order; "kept" ones cannot be dismissed. */
+export function offerKeys(facts: OfferFacts): { key: OfferKey; kept: boolean }[] {
+  const offers: { key: OfferKey; kept: boolean; on: boolean }[] = [
+    { key: "ai", kept: facts.installed === 1, on: facts.addable > 0 },
+    { key: "apps", kept: false, on: facts.apps > 0 && facts.catalog > 0 },
+    { key: "build", kept: false, on: facts.build },
+    { key: "invite", kept: false, on: facts.signedIn },
+  ];
+  return offers
+    .filter(({ on, kept, key }) => on && (kept || !facts.closed.includes(key)))
+    .map(({ key, kept }) => ({ key, kept }));
+}
+
+/** Each app's newest run, and whether one of its runs is under way. Runs come newest first. */
+export function latestRuns(runs: readonly Run[]): Map<string, { latest: Run; running: boolean }> {
+  const byApp = new Map<string, { latest: Run; running: boolean }>();
+  for (const run of runs) {
+    if (!run.appId) continue;
+    const seen = byApp.get(run.appId);
+    if (seen) seen.running ||= isRunning(run);
+    else byApp.set(run.appId, { latest: run, running: isRunning(run) });
+  }
+  return byApp;
+}
+
+/** The paired apps, the one at work first, then by their latest run, those that never ran last. */
+export function appRows(
+  apps: readonly WindowApp[],
+  runs: readonly Run[],
+  serving: Serving,
+  now = Date.now(),
+): HomeAppRow[] {
+  const latest = latestRuns(runs);
+  const at = (app: WindowApp) => latest.get(app.id)?.latest.at ?? "";
+  const ranked = apps.toSorted(
+    (a, b) =>
+      Number(!!latest.get(b.id)?.running) - Number(!!latest.get(a.id)?.running) ||
+      Number(at(b) > at(a)) - Number(at(b) < at(a)),
+  );
+  return ranked.map((app) => {
+    const seen = latest.get(app.id);
+    const problem = problemWord(app, serving);
+    const failed = seen && runState(seen.latest) === "failed";
+    const task = seen && cleanTask(seen.latest.head.task);
+    const sub = seen ? (task ? capitalised(task) : `Worked for ${app.name}`) : (app.listing?.blurb ?? "Connected");
+    const value =
+      problem ?? (seen?.running ? "Running" : failed ? "Failed" : seen ? agoText(seen.latest.at, now) : null);
+    const tone = problem ? "warn" : seen?.running ? "live" : failed ? "bad" : null;
+    return { id: app.id, name: app.name, sub, icon: app.icon, value, tone };
+  });
+}
+
+/** The newest run under way, for the folded home. */
+export function workingOf(running: readonly Run[], apps: readonly WindowApp[]) {
+  const [first] = running;
+  if (!first) return null;
+  const app = apps.find(({ id }) => id === first.appId);
+  const name = appNameOf(first, apps);
+  const title = cleanTask(first.head.task) ?? (name ? `Working for ${name}` : "A task");
+  return { run: first.run, title, app: name, icon: app?.icon ?? null, more: running.length - 1 };
+}
+
+/** The title of a run under way, in the running card's words. */
+export const workingTitle = (run: Run, appName: string | null) =>
+  cleanTask(run.head.task) ?? (appName ? `Working for ${appName}` : "A run");

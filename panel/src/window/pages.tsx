@@ -1,0 +1,164 @@
+// Which page, header and clean overlay the window shows for what is open: the first rule that holds wins.
+import type { ComponentChildren } from "preact";
+import { useEffect, useRef, useState } from "preact/hooks";
+import { classes } from "../lib/classes.ts";
+import { CleanExplore } from "../store/CleanExplore.tsx";
+import { ActivityPage } from "./activity/ActivityPage.tsx";
+import { LocalAppPane } from "./activity/LocalAppPage.tsx";
+import { RequestHeader, RequestPage } from "./activity/RequestPage.tsx";
+import { RunPane } from "./activity/RunPane.tsx";
+import { useLocalAppsPolling } from "./activity/useLocalAppsPolling.ts";
+import { AiHeader, AiPage } from "./ais/AiPage.tsx";
+import { AiPane } from "./ais/AiPane.tsx";
+import { aiOverlay, setupOpen } from "./ais/aiPage.ts";
+import { MoreAiPane } from "./ais/MoreAiPane.tsx";
+import { SetupSheet } from "./ais/SetupSheet.tsx";
+import { AllAppsHeader, AllAppsPage } from "./home/AllAppsPage.tsx";
+import { AppHeader, AppPage } from "./home/AppPage.tsx";
+import { HomePane } from "./home/cleanHome.tsx";
+import { subPageOpen } from "./navigation.ts";
+import { FolderPage, FoldersPage } from "./settings/FolderPages.tsx";
+import { FolderHeader, FoldersHeader, SectionHeader } from "./settings/headers.tsx";
+import { SettingsPage } from "./settings/SettingsPage.tsx";
+import type { WindowView } from "./view.ts";
+
+export type Overlay = "home" | "ai" | "localApp" | "run" | "addAi" | "explore";
+
+/** The clean design's full-window pages, which cover the header and the body. */
+export function overlayOf(view: WindowView): Overlay | null {
+  const { nav, props } = view;
+  const sub = subPageOpen(nav);
+  if (nav.page === "status" && !sub && !nav.searchOpen) return "home";
+  if (nav.openRequest) return null;
+  if (nav.openRun) return "run";
+  if (nav.openLocalApp) return "localApp";
+  if (nav.openAi && aiOverlay(view)) return "ai";
+  if (nav.addingAi && !nav.openAi) return "addAi";
+  if (nav.page === "explore" && !sub && !nav.searchOpen && props.catalog.length > 0) return "explore";
+  return null;
+}
+
+export function PageHeader({ view, fallback }: { view: WindowView; fallback: ComponentChildren }) {
+  const { nav } = view;
+  if (nav.openRequest) return <RequestHeader view={view} />;
+  if (nav.page === "settings" && nav.sectionOpen && !subPageOpen(nav)) return <SectionHeader view={view} />;
+  if (nav.openFolder) return <FolderHeader view={view} />;
+  if (nav.foldersOpen) return <FoldersHeader view={view} />;
+  if (nav.openAi) return <AiHeader view={view} />;
+  if (nav.openApp) return <AppHeader view={view} />;
+  if (nav.allAppsOpen) return <AllAppsHeader view={view} />;
+  return <>{fallback}</>;
+}
+
+/** The open sub-page, in the body, or null for the tab page. */
+function subPage(view: WindowView): ComponentChildren {
+  const { nav } = view;
+  if (nav.openRequest) return <RequestPage view={view} />;
+  if (nav.openFolder) return <FolderPage view={view} />;
+  if (nav.foldersOpen) return <FoldersPage view={view} />;
+  if (nav.openAi) return <AiPage view={view} />;
+  if (nav.openApp) return <AppPage view={view} />;
+  if (nav.allAppsOpen) return <AllAppsPage view={view} />;
+  return null;
+}
+
+function Screen({ on, children }: { on: boolean; children: ComponentChildren }) {
+  return (
+    <div class={classes("screen", !on && "screen-off")} aria-hidden={!on || undefined}>
+      {on && children}
+    </div>
+  );
+}
+
+export function Pages({ view }: { view: WindowView }) {
+  const sub = subPageOpen(view.nav) ? subPage(view) : null;
+  const { page } = view.nav;
+  const on = (name: typeof page) => !sub && page === name;
+  return (
+    <div class="screens">
+      <Screen on={!!sub}>{sub}</Screen>
+      <Screen on={on("status")}>{null}</Screen>
+      <Screen on={on("activity")}>
+        <ActivityPage view={view} />
+      </Screen>
+      <Screen on={on("explore")}>{null}</Screen>
+      <Screen on={on("settings")}>
+        <SettingsPage view={view} />
+      </Screen>
+    </div>
+  );
+}
+
+function ExplorePane({ view, folded }: { view: WindowView; folded: boolean }) {
+  const paired = new Set(view.model.apps.flatMap(({ id, listing }) => [id, listing?.id ?? []].flat()));
+  return (
+    <CleanExplore
+      catalog={view.props.catalog}
+      paired={({ id }) => paired.has(id)}
+      onPick={(id) => view.go({ set: { openApp: id } })}
+      onAct={(listing) => {
+        const address = paired.has(listing.id) ? (listing.openUrl ?? listing.url) : listing.url;
+        if (address) void view.props.onOpenListing(address);
+      }}
+      folded={folded}
+      onBack={folded ? () => view.show("status") : null}
+    />
+  );
+}
+
+interface OverlayProps {
+  view: WindowView;
+  overlay: Overlay;
+  folded: boolean;
+  onFold: (folded: boolean) => void;
+  spread: boolean;
+  onSpread: (spread: boolean) => void;
+}
+
+export function Overlays({ view, overlay, folded, onFold, spread, onSpread }: OverlayProps) {
+  switch (overlay) {
+    case "home":
+      return <HomePane view={view} folded={folded} onFold={onFold} spread={spread} onSpread={onSpread} />;
+    case "run":
+      return <RunPane view={view} />;
+    case "localApp":
+      return <LocalAppPane view={view} />;
+    case "explore":
+      return <ExplorePane view={view} folded={folded} />;
+    case "ai":
+      return <AiPane view={view} />;
+    case "addAi":
+      return <MoreAiPane view={view} />;
+  }
+}
+
+/** What the window reads as pages open, and what the frame needs to know of the pages. */
+export function useWindowReads(view: WindowView) {
+  const { props, nav } = view;
+  const [icons, setIcons] = useState<Record<string, string>>({});
+  const asked = useRef(new Set<string>());
+  const [spread, setSpread] = useState(false);
+
+  // Local apps with a mark but neither an icon nor a bundle are asked for by name, once a window's life.
+  useEffect(() => {
+    const names = (props.localApps ?? [])
+      .filter((app) => !app.icon && !app.bundle && !asked.current.has(app.name))
+      .map(({ name }) => name);
+    if (names.length === 0) return;
+    for (const name of names) asked.current.add(name);
+    props.onReadAppIcons(names).then(
+      (found) => setIcons((known) => ({ ...known, ...found })),
+      () => {},
+    );
+  }, [props.localApps, props.onReadAppIcons]);
+
+  useLocalAppsPolling(view);
+
+  const settingsShown = nav.page === "settings";
+  useEffect(() => {
+    if (settingsShown) props.onReadChatApps();
+  }, [settingsShown, nav.sectionOpen]);
+
+  const sheets: ComponentChildren = nav.openAi ? <SetupSheet view={view} /> : null;
+  return { icons, spread, setSpread, chats: false, blocking: setupOpen(view), sheets };
+}
