@@ -1,32 +1,32 @@
 import { describe, expect, it } from "vitest";
-import { navigate, scrollFor, scrollKey, showPage, startNav } from "./navigation.ts";
+import { navigate, scrollFor, scrollKey, show_page, startNav } from "./navigation.ts";
 
-describe("showPage", () => {
+describe("show_page", () => {
   it("closes every sub-page but keeps the model search", () => {
     const deep = navigate(startNav, {
       set: { openApp: "notes", openRun: "r1", searchOpen: true, gettingRuntime: "ollama", openModel: "qwen" },
     });
-    const home = showPage(deep, "activity");
+    const home = show_page(deep, "activity");
     expect(home).toMatchObject({ page: "activity", openApp: null, openRun: null, searchOpen: false });
     expect(home).toMatchObject({ gettingRuntime: "ollama", openModel: "qwen" });
   });
 
   it("remembers the page that Settings was entered from, and only from another page", () => {
-    const settings = showPage(showPage(startNav, "activity"), "settings");
+    const settings = show_page(show_page(startNav, "activity"), "settings");
     expect(settings.pageBeforeSettings).toBe("activity");
-    expect(showPage(settings, "settings").pageBeforeSettings).toBe("activity");
+    expect(show_page(settings, "settings").pageBeforeSettings).toBe("activity");
   });
 
   it("restarts the current page when its tab is pressed again", () => {
-    const again = showPage(startNav, "status");
+    const again = show_page(startNav, "status");
     expect(again.homeRemount).toBe(1);
-    expect(showPage(again, "activity").homeRemount).toBe(1);
+    expect(show_page(again, "activity").homeRemount).toBe(1);
   });
 
   it("keeps the Chats filter only on Chats", () => {
-    const chats = navigate(showPage(startNav, "context"), { set: { pickedLocalApp: "Cmux" } });
-    expect(showPage(chats, "context").pickedLocalApp).toBe("Cmux");
-    expect(showPage(chats, "status").pickedLocalApp).toBeNull();
+    const chats = navigate(show_page(startNav, "context"), { set: { pickedLocalApp: "Cmux" } });
+    expect(show_page(chats, "context").pickedLocalApp).toBe("Cmux");
+    expect(show_page(chats, "status").pickedLocalApp).toBeNull();
   });
 });
 
@@ -46,7 +46,7 @@ describe("scroll memory", () => {
   });
 
   it("names an open settings section", () => {
-    const section = navigate(showPage(startNav, "settings"), { set: { settingsSection: "rules", sectionOpen: true } });
+    const section = navigate(show_page(startNav, "settings"), { set: { settingsSection: "rules", sectionOpen: true } });
     expect(scrollKey(section)).toBe("settings|settings:rules");
   });
 });

@@ -117,7 +117,7 @@ export const startNav: Nav = {
 
 export type NavAction = { show: Page } | { set: Partial<Nav> };
 
-export function showPage(nav: Nav, target: Page): Nav {
+export function show_page(nav: Nav, target: Page): Nav {
   const again = target === nav.page;
   return {
     ...nav,
@@ -130,7 +130,7 @@ export function showPage(nav: Nav, target: Page): Nav {
 }
 
 export function navigate(nav: Nav, action: NavAction): Nav {
-  if ("show" in action) return showPage(nav, action.show);
+  if ("show" in action) return show_page(nav, action.show);
   const next = { ...nav, ...action.set };
   return next.page === "context" ? next : { ...next, pickedLocalApp: null };
 }

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { showPage, startNav } from "../navigation.ts";
+import { show_page, startNav } from "../navigation.ts";
 import { testView } from "../testView.ts";
 import { aiCard, cardTransition, closeAiPage, openAiPage, transitionMs } from "./aiTransition.ts";
 
@@ -134,7 +134,7 @@ describe("opening and closing an AI page", () => {
 });
 
 it("forgets a held set-up sheet when the tab page changes", () => {
-  expect(showPage({ ...startNav, openAi: "grok", setupAi: "grok" }, "activity")).toMatchObject({
+  expect(show_page({ ...startNav, openAi: "grok", setupAi: "grok" }, "activity")).toMatchObject({
     openAi: null,
     setupAi: null,
   });
