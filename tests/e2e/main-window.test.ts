@@ -143,3 +143,48 @@ test("the window folds to half and back, and disconnecting this Mac ends on the 
   await korvi.screenshot("gone");
   expect(pairedIds(desktop)).toEqual([]);
 });
+
+const row = (korvi: Korvi, text: string) => korvi.click(`//button[.//*[normalize-space()="${text}"]]`);
+
+test("each page opens, and its back button leads back", async () => {
+  const { korvi } = await start();
+  await row(korvi, "Codex");
+  await korvi.sees("Default AI");
+  await korvi.press("Back");
+  await korvi.sees("Your apps");
+
+  await korvi.press("Add AI");
+  await korvi.sees("Use every plan you pay for.");
+  await korvi.press("All AIs");
+  await korvi.sees("AI subscriptions");
+  await korvi.screenshot("more-ai");
+  await korvi.press("Back");
+  await korvi.sees("Your apps");
+
+  await row(korvi, "Pellary");
+  await korvi.press("Activity", `//*[contains(@class, "mn-tray")]`);
+  await korvi.sees("Write the onboarding checklist");
+  await korvi.press("Pellary");
+  await korvi.sees("AIs it can use");
+  await korvi.press("Home");
+
+  await korvi.press("Activity");
+  await row(korvi, "Write the onboarding checklist");
+  await korvi.sees("On your Mac");
+  await row(korvi, "Refused");
+  await korvi.sees("What was asked");
+  await korvi.screenshot("request");
+  await korvi.press("Activity");
+  await korvi.sees("On your Mac");
+  await korvi.press("Back");
+  await korvi.sees("Failed");
+
+  await korvi.press("Settings");
+  await korvi.press("Permissions");
+  await row(korvi, "Same as everywhere");
+  await korvi.sees("What apps may do in this folder");
+  await korvi.press("Permissions");
+  await korvi.press("Settings");
+  await korvi.press("Back");
+  await korvi.sees("Turn the meeting notes into issues");
+});
