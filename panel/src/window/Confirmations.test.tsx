@@ -1,5 +1,5 @@
-import { describe, expect, it } from "vitest";
-import { sheetOf } from "./Confirmations.tsx";
+import { describe, expect, it, vi } from "vitest";
+import { type Answering, confirmSheet, keepSheet, sheetOf } from "./Confirmations.tsx";
 
 const opener = null;
 
@@ -39,5 +39,64 @@ describe("the confirmation sheets", () => {
     const sheet = sheetOf({ ...move, count: 1, shape, opener }, []);
     expect(sheet.title).toBe("Move 1 chat to Zed?");
     expect(sheet.detail).toBe(detail);
+  });
+});
+
+function answering(more: Partial<Answering["props"]> = {}) {
+  const props = {
+    onDisconnect: vi.fn(),
+    onConfirmDisconnect: vi.fn(),
+    onPause: vi.fn(async () => true),
+    onSetKeepChats: vi.fn(),
+    onEraseKeptChats: vi.fn(),
+    onForgetApp: vi.fn(async () => true),
+    onUnpairApp: vi.fn(async () => true),
+    onMoveApp: vi.fn(async () => ({ chats: 3, failed: 1 })),
+    ...more,
+  };
+  return { props, openApp: "notes", closeApp: vi.fn(), toast: vi.fn(), close: vi.fn(), note: vi.fn() };
+}
+
+describe("answering the sheets", () => {
+  it("stops the copies whichever answer is given to deleting them", async () => {
+    const erase = answering();
+    await confirmSheet({ kind: "eraseKept", opener }, erase);
+    expect(erase.props.onSetKeepChats).toHaveBeenCalledWith("off");
+    expect(erase.props.onEraseKeptChats).toHaveBeenCalledOnce();
+    const leave = answering();
+    keepSheet({ kind: "eraseKept", opener }, leave);
+    expect(leave.props.onSetKeepChats).toHaveBeenCalledWith("off");
+    expect(leave.props.onEraseKeptChats).not.toHaveBeenCalled();
+  });
+
+  it("tells how many chats really moved, and which did not", async () => {
+    const move = answering();
+    const sheet = {
+      kind: "moveChats",
+      from: "b1",
+      to: "b2",
+      source: "Cmux Server",
+      target: "Zed",
+      count: 5,
+      shape: null,
+      opener,
+    } as const;
+    await confirmSheet(sheet, move);
+    expect(move.note.mock.calls).toEqual([
+      [{ text: "Moving 5 chats from Cmux…", failed: false }],
+      [{ text: "Moved 3 chats to Zed. 1 didn't go.", failed: false }],
+    ]);
+    expect(move.props.onMoveApp).toHaveBeenCalledWith("b1", "b2", false);
+  });
+
+  it("closes the page of an app that is deleted, and keeps it for one that is only unpaired", async () => {
+    const forget = answering();
+    await confirmSheet({ kind: "forget", id: "notes", name: "Notes", environment: null, opener }, forget);
+    expect(forget.closeApp).toHaveBeenCalledOnce();
+    expect(forget.toast).toHaveBeenCalledWith("Deleting Notes.");
+    const unpair = answering();
+    await confirmSheet({ kind: "unpair", id: "notes", name: "Notes", environment: "development", opener }, unpair);
+    expect(unpair.closeApp).not.toHaveBeenCalled();
+    expect(unpair.props.onUnpairApp).toHaveBeenCalledWith("notes", "development");
   });
 });

@@ -3,7 +3,8 @@ import type { ComponentChildren } from "preact";
 import { Modal } from "../ui/Modal.tsx";
 import type { Expression } from "../ui/StateGlyph.tsx";
 import { namesInWords } from "./model.ts";
-import type { Confirmation } from "./view.ts";
+import type { MainWindowProps } from "./props.ts";
+import type { Confirmation, WindowView } from "./view.ts";
 
 export interface Sheet {
   title: string;
@@ -130,4 +131,73 @@ export function ConfirmationSheet({
       onConfirm={onConfirm}
     />
   );
+}
+
+/** What answering a sheet may do to the window and the program. */
+export interface Answering {
+  props: Pick<
+    MainWindowProps,
+    | "onDisconnect"
+    | "onConfirmDisconnect"
+    | "onPause"
+    | "onSetKeepChats"
+    | "onEraseKeptChats"
+    | "onForgetApp"
+    | "onUnpairApp"
+    | "onMoveApp"
+  >;
+  /** The app whose page is open. */
+  openApp: string | null;
+  closeApp(): void;
+  toast(text: string): void;
+  /** Closes the sheet. */
+  close(): void;
+  note(note: WindowView["moveNote"]): void;
+}
+
+const chats = (count: number) => `${count} ${count === 1 ? "chat" : "chats"}`;
+
+export async function confirmSheet(confirmation: Confirmation, answering: Answering): Promise<void> {
+  const { props, toast, close } = answering;
+  switch (confirmation.kind) {
+    case "disconnect":
+      toast("Disconnecting this Mac.");
+      return void props.onDisconnect();
+    case "pause":
+      toast("Pausing this Mac.");
+      await props.onPause();
+      return close();
+    case "eraseKept":
+      await props.onSetKeepChats("off");
+      await props.onEraseKeptChats();
+      return close();
+    case "forget":
+    case "unpair": {
+      const forget = confirmation.kind === "forget";
+      toast(`${forget ? "Deleting" : "Disconnecting"} ${confirmation.name}.`);
+      if (forget && answering.openApp === confirmation.id) answering.closeApp();
+      await (forget ? props.onForgetApp : props.onUnpairApp)(confirmation.id, confirmation.environment);
+      return close();
+    }
+    case "moveChats": {
+      const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
+      close();
+      answering.note({ text: `Moving ${chats(confirmation.count)} from ${source}…`, failed: false });
+      try {
+        const moved = await props.onMoveApp(confirmation.from, confirmation.to, false);
+        // The count that really went, not the one that was offered.
+        const failed = moved.failed ? ` ${moved.failed} didn't go.` : "";
+        answering.note({ text: `Moved ${chats(moved.chats ?? 0)} to ${target}.${failed}`, failed: false });
+      } catch (refusal) {
+        answering.note({ text: refusal instanceof Error ? refusal.message : String(refusal), failed: true });
+      }
+    }
+  }
+}
+
+export function keepSheet(confirmation: Confirmation, { props, close }: Answering): void {
+  if (confirmation.kind === "disconnect") return props.onConfirmDisconnect(false);
+  // Either answer keeps the choice that was made: no more copies from now on.
+  if (confirmation.kind === "eraseKept") void props.onSetKeepChats("off");
+  close();
 }

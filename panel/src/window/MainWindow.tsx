@@ -4,7 +4,7 @@ import { classes } from "../lib/classes.ts";
 import { useDarkMode } from "../lib/stores.ts";
 import { useLatest } from "../lib/timers.ts";
 import { BrandMark } from "../ui/StateGlyph.tsx";
-import { ConfirmationSheet, withoutServer } from "./Confirmations.tsx";
+import { type Answering, ConfirmationSheet, confirmSheet, keepSheet } from "./Confirmations.tsx";
 import { DisconnectedScreen } from "./DisconnectedScreen.tsx";
 import { TabBar, UnfoldButton, UpdateCards } from "./Frame.tsx";
 import { AppsSearchField } from "./home/AllAppsPage.tsx";
@@ -116,52 +116,14 @@ export function MainWindow(props: MainWindowProps) {
   const blocked = !!asking || !!updates.check || reads.blocking;
   useScroll(body, scrollKey(nav));
 
-  async function confirmed(confirmation: Confirmation) {
-    switch (confirmation.kind) {
-      case "disconnect":
-        toast("Disconnecting this Mac.");
-        return void props.onDisconnect();
-      case "pause":
-        toast("Pausing this Mac.");
-        await props.onPause();
-        return setSheet(null);
-      case "eraseKept":
-        // Either answer keeps the choice that was made: no more copies.
-        await props.onSetKeepChats("off");
-        await props.onEraseKeptChats();
-        return setSheet(null);
-      case "forget":
-      case "unpair": {
-        const forget = confirmation.kind === "forget";
-        toast(`${forget ? "Deleting" : "Disconnecting"} ${confirmation.name}.`);
-        if (forget && nav.openApp === confirmation.id) go({ set: { openApp: null } });
-        await (forget ? props.onForgetApp : props.onUnpairApp)(confirmation.id, confirmation.environment);
-        return setSheet(null);
-      }
-      case "moveChats": {
-        const { from, to, count } = confirmation;
-        const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
-        setSheet(null);
-        setMoveNote({ text: `Moving ${count} ${count === 1 ? "chat" : "chats"} from ${source}…`, failed: false });
-        try {
-          const moved = await props.onMoveApp(from, to, false);
-          // The count that really went, not the one that was offered.
-          const done = moved.chats ?? 0;
-          const failed = moved.failed ? ` ${moved.failed} didn't go.` : "";
-          setMoveNote({ text: `Moved ${done} ${done === 1 ? "chat" : "chats"} to ${target}.${failed}`, failed: false });
-        } catch (refusal) {
-          setMoveNote({ text: String(refusal instanceof Error ? refusal.message : refusal), failed: true });
-        }
-        return;
-      }
-    }
-  }
-
-  function kept(confirmation: Confirmation) {
-    if (confirmation.kind === "disconnect") return props.onConfirmDisconnect(false);
-    if (confirmation.kind === "eraseKept") void props.onSetKeepChats("off");
-    setSheet(null);
-  }
+  const answering: Answering = {
+    props,
+    openApp: nav.openApp,
+    closeApp: () => go({ set: { openApp: null } }),
+    toast,
+    close: () => setSheet(null),
+    note: setMoveNote,
+  };
 
   const appAttributes = {
     "data-fold": folded || undefined,
@@ -238,8 +200,8 @@ export function MainWindow(props: MainWindowProps) {
             confirmation={asking}
             serving={servingNames}
             busy={props.busy}
-            onKeep={() => kept(asking)}
-            onConfirm={() => void confirmed(asking)}
+            onKeep={() => keepSheet(asking, answering)}
+            onConfirm={() => void confirmSheet(asking, answering)}
           />
         )}
         {updates.check && (
