@@ -188,3 +188,17 @@ test("each page opens, and its back button leads back", async () => {
   await korvi.press("Back");
   await korvi.sees("Turn the meeting notes into issues");
 });
+
+test("an AI's page limits the models that apps may use, in policy.json", async () => {
+  const { korvi, rules } = await start();
+  await korvi.press("5 AIs. Show your AIs");
+  await row(korvi, "Claude Code");
+  await korvi.sees("Default AI");
+  await korvi.screenshot("ai-page");
+  await row(korvi, "Models");
+  await korvi.sees("Which models apps can use");
+  await korvi.click(`//*[contains(@class, "ce-row")][.//*[normalize-space()="All models"]]//button[@role="switch"]`);
+  await expect.poll(() => rules().allowModels?.["claude-code"]).toEqual(["sonnet", "opus", "haiku"]);
+  await korvi.sees("Only what you turn on below");
+  await korvi.screenshot("ai-models");
+});

@@ -8,6 +8,9 @@ import { freePort, WebDriver } from "./webdriver.ts";
 
 export const releaseProgram = join(projectFolder, "build/release/bin/korvi");
 
+/** How WebDriver names an element that it hands to a script. */
+const elementKey = "element-6066-11e4-a52e-4f735466cecf";
+
 export interface Launch {
   program?: string;
   args?: string[];
@@ -101,13 +104,25 @@ export class Korvi {
   async click(xpath: string): Promise<void> {
     await until(async () => {
       const found = (await this.page.post("elements", { using: "xpath", value: xpath })) as object[];
-      const ids = found.map((element) => Object.values(element)[0] as string);
+      const ids = found.map((element) => (element as Record<string, string>)[elementKey] ?? "");
       // A page that lies under another is still in the document, but out of sight.
       const shown = await Promise.all(ids.map((id) => this.page.get(`element/${id}/displayed`)));
-      const id = ids.find((_, index) => shown[index] === true);
-      if (!id) throw new Error(`Nothing to click at ${xpath}`);
+      const candidates = ids.filter((_, index) => shown[index] === true);
       await this.#comeToRest();
-      await this.page.post(`element/${id}/click`);
+      // One that another covers, such as a card under the next, gives way to the next that the path finds.
+      for (const id of candidates) {
+        // Out of the way of what floats over the foot of the page, such as the tab bar.
+        await this.page.post("execute/sync", {
+          script: "arguments[0].scrollIntoView({ block: 'center' })",
+          args: [{ [elementKey]: id }],
+        });
+        const clicked = await this.page.post(`element/${id}/click`).then(
+          () => true,
+          () => false,
+        );
+        if (clicked) return;
+      }
+      throw new Error(`Nothing to click at ${xpath}`);
     });
   }
 
