@@ -196,7 +196,10 @@ export async function confirmSheet(confirmation: Confirmation, answering: Answer
 }
 
 export function keepSheet(confirmation: Confirmation, { props, close }: Answering): void {
-  if (confirmation.kind === "disconnect") return props.onConfirmDisconnect(false);
+  if (confirmation.kind === "disconnect") {
+    props.onConfirmDisconnect(false);
+    return;
+  }
   // Either answer keeps the choice that was made: no more copies from now on.
   if (confirmation.kind === "eraseKept") void props.onSetKeepChats("off");
   close();
