@@ -8,7 +8,7 @@ import { sampleMachine } from "../support/scripted-worker/sample-machine.mjs";
 import { type Scenario, ScriptedWorker } from "../support/scripted-worker.ts";
 
 const machine = sampleMachine as Scenario;
-const group = (label: string) => `//*[@role="radiogroup" and @aria-label="${label}"]`;
+const list = (label: string) => `//*[@role="listbox" and @aria-label="${label}"]`;
 
 async function start(scenario: Scenario = machine) {
   const desktop = await Desktop.start();
@@ -18,9 +18,10 @@ async function start(scenario: Scenario = machine) {
   return { desktop, worker, korvi, rules };
 }
 
-const pressed = (korvi: Korvi, xpath: string) =>
-  korvi.page.evaluate<boolean>(
-    "return document.evaluate(args[0], document, null, 9).singleNodeValue?.getAttribute('aria-checked') === 'true'",
+/** The text of the option that a list marks as chosen. */
+const chosen = (korvi: Korvi, xpath: string) =>
+  korvi.page.evaluate<string | undefined>(
+    "return document.evaluate(args[0], document, null, 9).singleNodeValue?.querySelector('[aria-selected=true]')?.textContent?.trim()",
     xpath,
   );
 
@@ -35,10 +36,13 @@ test("a permission changed in Settings is in policy.json, and stays chosen", asy
   await korvi.sees("By folder");
   await korvi.screenshot("settings-permissions");
 
-  await korvi.press("Ask", group("Use the web"));
+  await korvi.press("Use the web");
+  await korvi.click(`${list("Use the web")}//*[@role="option"][normalize-space()="Ask"]`);
   await expect.poll(() => rules().askTools).toEqual(expect.arrayContaining(["WebSearch", "WebFetch"]));
   expect(rules().denyTools ?? []).not.toContain("WebSearch");
-  await expect.poll(() => pressed(korvi, `${group("Use the web")}//button[.//*[normalize-space()="Ask"]]`)).toBe(true);
+  await korvi.press("Use the web");
+  await expect.poll(() => chosen(korvi, list("Use the web"))).toBe("Ask");
+  await korvi.keys("Escape");
 
   await korvi.press("Settings");
   await korvi.press("This Mac");

@@ -385,7 +385,7 @@ export default {
   ),
   "explore-main": explore(builtinCatalogue),
   "explore-more": explore([...builtinCatalogue, ...games]),
-  "explore-collection": explore([...builtinCatalogue, ...games], {}, [".ex-more"]),
+  "explore-collection": explore([...builtinCatalogue, ...games], {}, [".ce-more"]),
   "explore-search": explore([...builtinCatalogue, ...games], {}, [".ex-top .ce-round"]),
   "explore-folded": explore([...builtinCatalogue, ...games], { folded: true }),
   "explore-half": half(explore([...builtinCatalogue, ...games], { folded: true })),

@@ -18,7 +18,7 @@ import {
   WarningIcon,
 } from "../ui/cleanIcons.tsx";
 import { CleanBar, CleanPage, CleanRow, CleanSection, CleanSwitch, RoundButton } from "../ui/cleanParts.tsx";
-import { rove } from "../ui/roving.ts";
+import { roveColumn } from "../ui/roving.ts";
 import { ModelsSheet } from "./ModelsSheet.tsx";
 import {
   type EffortLevel,
@@ -441,16 +441,7 @@ function ChoiceMenu({ id, labelledBy, picker, menus }: ChoiceMenuProps) {
       event.stopPropagation();
       return menus.onClose(true);
     }
-    const items = [...(list.current?.querySelectorAll<HTMLElement>("[role=menuitemradio]") ?? [])];
-    const to = rove(
-      event.key,
-      ["ArrowUp", "ArrowDown"],
-      items.indexOf(document.activeElement as HTMLElement),
-      items.length,
-    );
-    if (to === undefined) return;
-    event.preventDefault();
-    items[to]?.focus();
+    roveColumn(event, [...(list.current?.querySelectorAll<HTMLElement>("[role=menuitemradio]") ?? [])])?.focus();
   };
   const onLeave = ({ relatedTarget }: FocusEvent) => {
     if (open && relatedTarget instanceof Node && !wrap.current?.contains(relatedTarget)) menus.onClose(false);

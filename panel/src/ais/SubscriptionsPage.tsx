@@ -107,16 +107,9 @@ export function SubscriptionsPage(props: SubscriptionsPageProps) {
         available.length ? (
           <div class="ce-card ce-subs-rows">
             {available.map((ai) => (
-              <button key={ai.id} type="button" class="ce-row" onClick={() => setStartOn(ai.id)}>
-                <AiMark kind={ai.kind} name={ai.name} size={36} />
-                <span class="ce-words">
-                  <span class="ce-said" translate={false}>
-                    {ai.name}
-                  </span>
-                  {ai.sub && <span class="ce-sub">{ai.sub}</span>}
-                </span>
+              <AiRow key={ai.id} ai={ai} onPick={() => setStartOn(ai.id)}>
                 <span class="ce-subs-set">Set up</span>
-              </button>
+              </AiRow>
             ))}
           </div>
         ) : (
@@ -127,16 +120,9 @@ export function SubscriptionsPage(props: SubscriptionsPageProps) {
           {mine.length > 0 && (
             <div class="ce-card ce-subs-rows">
               {mine.map((ai) => (
-                <button key={ai.id} type="button" class="ce-row" onClick={() => props.onOpen(ai.id)}>
-                  <AiMark kind={ai.kind} name={ai.name} size={36} />
-                  <span class="ce-words">
-                    <span class="ce-said" translate={false}>
-                      {ai.name}
-                    </span>
-                    {ai.sub && <span class="ce-sub">{ai.sub}</span>}
-                  </span>
+                <AiRow key={ai.id} ai={ai} onPick={() => props.onOpen(ai.id)}>
                   <MyValue ai={ai} />
-                </button>
+                </AiRow>
               ))}
             </div>
           )}
@@ -144,6 +130,22 @@ export function SubscriptionsPage(props: SubscriptionsPageProps) {
         </>
       )}
     </CleanPage>
+  );
+}
+
+/** An AI as a row of either tab: its mark, its name over its line, and what the tab says of it at the end. */
+function AiRow({ ai, onPick, children }: { ai: AvailableAi; onPick: () => void; children: ComponentChildren }) {
+  return (
+    <button type="button" class="ce-row" onClick={onPick}>
+      <AiMark kind={ai.kind} name={ai.name} size={36} />
+      <span class="ce-words">
+        <span class="ce-said" translate={false}>
+          {ai.name}
+        </span>
+        {ai.sub && <span class="ce-sub">{ai.sub}</span>}
+      </span>
+      {children}
+    </button>
   );
 }
 

@@ -249,6 +249,21 @@ test("the opened wallet closes on Escape and on a press outside it, and its cont
   expect(document.querySelector(".ch-wallet")).toBeNull();
 });
 
+test("a wallet row says Ready only of an AI that is ready", () => {
+  const out = ai("gemini", { name: "Gemini", trouble: "Signed out" });
+  const local = ai("ollama", { name: "Ollama", free: true });
+  home({ ais: [claude, codex, out, local], spread: true });
+  const rows = within(screen.getByRole("region", { name: "Your AIs" })).getAllByRole("button", {
+    name: /^(Claude|Codex|Gemini|Ollama)/,
+  });
+  expect(rows.map((row) => row.textContent)).toEqual([
+    "Claude CodeMax plan30%",
+    "CodexReady80%",
+    "GeminiSigned out",
+    "OllamaOn this MacFree",
+  ]);
+});
+
 test("folded with two tasks running, the newer one shows with the count of the rest", () => {
   const open = vi.fn();
   home({ folded: true, working: { title: "Tidy the inbox", app: "Mail", more: 1, open } });

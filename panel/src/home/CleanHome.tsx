@@ -307,7 +307,7 @@ function Empty({ props, addAi }: { props: CleanHomeProps; addAi: () => void }) {
           <AiMark key={ai.id} kind={ai.kind} name={ai.name} size={at === 1 && fan.length === 3 ? 64 : 52} />
         ))}
       </span>
-      <h1>Add your first AI</h1>
+      <h1 class="ch-title">Add your first AI</h1>
       <p>Your apps run on it.</p>
       <div class="ch-empty-acts">
         <button type="button" class="ch-go" onClick={addAi}>

@@ -173,7 +173,9 @@ export function AppsPage({ apps, folded, onBack, onUnfold, onOpenApp, onAddApp, 
               ),
           )}
         </span>
-        <h1 id="ch-apps-title">Your apps</h1>
+        <h1 id="ch-apps-title" class="ch-title">
+          Your apps
+        </h1>
         <p>{apps.length} connected</p>
       </div>
       <section class="ch-sec" aria-labelledby="ch-connected">

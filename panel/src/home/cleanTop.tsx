@@ -19,7 +19,7 @@ import {
   SunIcon,
   UnfoldIcon,
 } from "../ui/icons.tsx";
-import { rove } from "../ui/roving.ts";
+import { rove, roveColumn } from "../ui/roving.ts";
 import {
   type Figure,
   type HomeAi,
@@ -48,17 +48,14 @@ function onMenuKeys(event: KeyboardEvent, menu: HTMLElement | null, leave: (refo
     return leave(true);
   }
   if (event.key === "Tab") return leave(false);
-  const items = stops(menu);
-  const to = rove(
-    event.key,
-    ["ArrowUp", "ArrowDown"],
-    items.indexOf(document.activeElement as HTMLElement),
-    items.length,
-  );
-  if (to === undefined) return;
-  event.preventDefault();
-  items[to]?.focus();
+  roveColumn(event, stops(menu))?.focus();
 }
+
+/** A press on an item: the menu closes without taking the focus back, then the item does its part. */
+const leaveThen = (onLeave: (refocus: boolean) => void) => (run: () => void) => () => {
+  onLeave(false);
+  run();
+};
 
 function useFirstFocus(menu: { current: HTMLElement | null }) {
   useLayoutEffect(() => {
@@ -377,10 +374,7 @@ interface AiMenuProps {
 }
 
 function AiMenu({ ais, addable, used, folded, onLeave, onChoose, onGetAi, onAddAi }: AiMenuProps) {
-  const then = (run: () => void) => () => {
-    onLeave(false);
-    run();
-  };
+  const then = leaveThen(onLeave);
   return (
     <Menu name="Your AIs" className="ch-menu-ais" onLeave={onLeave}>
       <p class="ch-menu-head" aria-hidden="true">
@@ -426,10 +420,7 @@ function AiMenu({ ais, addable, used, folded, onLeave, onChoose, onGetAi, onAddA
 // The bell's menu.
 
 function BellMenu({ alerts, onLeave }: { alerts: readonly HomeCard[]; onLeave: (refocus: boolean) => void }) {
-  const then = (run: () => void) => () => {
-    onLeave(false);
-    run();
-  };
+  const then = leaveThen(onLeave);
   return (
     <Menu name="Needs you" className="ch-menu-bell" onLeave={onLeave}>
       <p class="ch-menu-head" aria-hidden="true">

@@ -7,7 +7,8 @@ import { type HomeAi, percent } from "./cleanFigure.ts";
 import "./cleanWallet.css";
 
 function WalletRow({ ai, onOpen }: { ai: HomeAi; onOpen: (id: string) => void }) {
-  const sub = ai.plan || (ai.free ? "On this Mac" : "Ready");
+  // An AI in trouble is not "Ready": its value already says what is wrong.
+  const sub = ai.plan || (ai.free ? "On this Mac" : ai.trouble ? null : "Ready");
   const metered = ai.week != null && !ai.trouble;
   const word = ai.trouble || (ai.free ? "Free" : "Ready");
   return (
@@ -16,7 +17,7 @@ function WalletRow({ ai, onOpen }: { ai: HomeAi; onOpen: (id: string) => void })
         <AiMark kind={ai.kind} name={ai.name} size={36} />
         <span class="ch-row-words">
           <b translate={false}>{ai.name}</b>
-          <small>{sub}</small>
+          {sub && <small>{sub}</small>}
         </span>
         {metered ? (
           <span class="ch-meter">

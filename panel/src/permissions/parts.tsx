@@ -173,7 +173,7 @@ export function LevelControl({ label, value, pick, open, onOpen, busy, onPick }:
       disabled={busy || !onPick}
       open={open}
       onOpen={onOpen}
-      onPick={(level) => onPick?.(level)}
+      onPick={(level) => level !== value && onPick?.(level)}
     />
   );
 }

@@ -74,6 +74,10 @@ describe("the grant card", () => {
     fireEvent.click(screen.getByRole("option", { name: "Ask" }));
     expect(onSetTools.mock.calls).toEqual([[["WebSearch", "WebFetch"], "ask"]]);
     expect(screen.queryByRole("listbox")).toBeNull();
+    // The level it has already is no change.
+    fireEvent.click(screen.getByRole("button", { name: "Run commands" }));
+    fireEvent.click(screen.getByRole("option", { name: "Ask" }));
+    expect(onSetTools).toHaveBeenCalledOnce();
   });
 });
 

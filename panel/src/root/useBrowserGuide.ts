@@ -30,8 +30,8 @@ export function useBrowserGuide(bridge: Bridge) {
     },
     props: {
       tutorials: ["tarnel"],
-      onTutorial(id: string) {
-        if (id === "get") openBrowserGuide();
+      onTutorial(where: "get" | "ask", id: string) {
+        if (where === "get") openBrowserGuide();
         setFrom(id);
       },
     },

@@ -15,16 +15,17 @@ interface RowProps {
   attention?: boolean;
   danger?: boolean;
   disabled?: boolean;
+  className?: string;
   onPick: () => void;
 }
 
 /** One row of the list; the main window puts its own rows beside the sections' with it. */
 export function SettingsRow(props: RowProps) {
-  const { page, icon, name, value, attention = false, danger = false, disabled = false, onPick } = props;
+  const { page, icon, name, value, attention = false, danger = false, disabled = false, className, onPick } = props;
   return (
     <button
       type="button"
-      class={classes("set-row", attention && "is-attention", danger && "is-danger")}
+      class={classes("set-row", attention && "is-attention", danger && "is-danger", className)}
       data-page={page}
       disabled={disabled}
       onClick={onPick}
@@ -69,7 +70,7 @@ export function SettingsIndex({ title, rows, onOpen, children, plain = false, sp
   const shown = rows.filter((row): row is IndexRow => !!row);
   const extra = toChildArray(children);
   if (shown.length === 0 && extra.length === 0) return null;
-  const card = classes("set-card", plain && "is-plain");
+  const card = classes("ms-rows set-card", plain && "is-plain");
   const list = shown.map(({ page, value, attention }) => {
     const { name, icon } = settingsSections[page];
     return (

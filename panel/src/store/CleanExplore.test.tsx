@@ -86,8 +86,11 @@ test("the search: a focused field, kinds to try, suggestions, matches, and none"
   const field = screen.getByRole("textbox", { name: "Search apps" }) as HTMLInputElement;
   expect(document.activeElement).toBe(field);
   expect(within(screen.getByRole("region", { name: "Suggested" })).getAllByRole("listitem")).toHaveLength(3);
-  fireEvent.click(screen.getByRole("button", { name: "team workspace" }));
+  const pill = screen.getByRole("button", { name: "team workspace" });
+  pill.focus();
+  fireEvent.click(pill);
   expect(field.value).toBe("team workspace");
+  expect(document.activeElement).toBe(field);
   expect(rowNames()).toEqual(["Pellary"]);
   fireEvent.input(field, { target: { value: "zzz" } });
   expect(screen.getByText(/No apps match/).textContent).toBe("No apps match zzz.");

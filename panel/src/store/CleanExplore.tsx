@@ -1,11 +1,11 @@
 // The clean design's store: featured apps, apps by category, a ranked collection and a search.
-import type { ComponentChildren } from "preact";
-import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
+import type { RefObject } from "preact";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import type { Listing } from "../lib/listings.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
-import { CleanBar, CleanPage, RoundButton } from "../ui/cleanParts.tsx";
+import { CleanBar, CleanPage, CleanSection, RoundButton } from "../ui/cleanParts.tsx";
 import {
   actionWord,
   categoriesOf,
@@ -102,9 +102,14 @@ function Featured({ listings, paired, onPick }: Omit<RowsProps, "onAct">) {
   );
 }
 
-function SearchField({ query, onQuery }: { query: string; onQuery: (query: string) => void }) {
-  const field = useRef<HTMLInputElement>(null);
-  useLayoutEffect(() => field.current?.focus(), []);
+interface FieldProps {
+  query: string;
+  onQuery: (query: string) => void;
+  field: RefObject<HTMLInputElement | null>;
+}
+
+function SearchField({ query, onQuery, field }: FieldProps) {
+  useLayoutEffect(() => field.current?.focus(), [field]);
   return (
     <label class="ex-search">
       <SearchIcon size={18} />
@@ -135,30 +140,12 @@ function SearchField({ query, onQuery }: { query: string; onQuery: (query: strin
   );
 }
 
-function Section({ title, onAll, children }: { title: string; onAll?: () => void; children: ComponentChildren }) {
-  const id = useId();
-  return (
-    <section class="ex-sec" aria-labelledby={id}>
-      <div class="ex-sec-head">
-        <h2 class="ex-sec-title" id={id}>
-          {title}
-        </h2>
-        {onAll && (
-          <button type="button" class="ex-more" aria-describedby={id} onClick={onAll}>
-            See all
-          </button>
-        )}
-      </div>
-      {children}
-    </section>
-  );
-}
-
 export function CleanExplore(props: CleanExploreProps) {
   const { catalog, paired, onPick, onAct, folded = false, onBack } = props;
   const [view, setView] = useState<View>({ is: "main" });
   const [query, setQuery] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
+  const field = useRef<HTMLInputElement>(null);
   const categories = categoriesOf(catalog);
   const rows = { paired, onPick, onAct };
   const toMain = () => {
@@ -196,7 +183,7 @@ export function CleanExplore(props: CleanExploreProps) {
     const kinds = discoverKinds(catalog);
     return (
       <CleanPage className="ex" view={viewKey} bar={<CleanBar onBack={toMain} title="Search" />}>
-        <SearchField query={query} onQuery={setQuery} />
+        <SearchField query={query} onQuery={setQuery} field={field} />
         {query.trim() ? (
           found.length ? (
             <Rows listings={found} {...rows} />
@@ -208,19 +195,28 @@ export function CleanExplore(props: CleanExploreProps) {
         ) : (
           <>
             {kinds.length > 0 && (
-              <Section title="Discover">
+              <CleanSection title="Discover" region>
                 <div class="ex-kinds">
                   {kinds.map((kind) => (
-                    <button key={kind} type="button" class="ex-pill" onClick={() => setQuery(kind)}>
+                    <button
+                      key={kind}
+                      type="button"
+                      class="ex-pill"
+                      onClick={() => {
+                        setQuery(kind);
+                        // The pill goes with the view it was on; the field keeps the keyboard.
+                        field.current?.focus();
+                      }}
+                    >
                       {kind}
                     </button>
                   ))}
                 </div>
-              </Section>
+              </CleanSection>
             )}
-            <Section title="Suggested">
+            <CleanSection title="Suggested" region>
               <Rows listings={suggestedOf(catalog)} {...rows} />
-            </Section>
+            </CleanSection>
           </>
         )}
       </CleanPage>
@@ -279,9 +275,14 @@ export function CleanExplore(props: CleanExploreProps) {
     >
       <Featured listings={featuredOf(catalog)} paired={paired} onPick={onPick} />
       {categories.map((category) => (
-        <Section key={category} title={categoryTitle(category)} onAll={() => setView({ is: "collection", category })}>
+        <CleanSection
+          key={category}
+          title={categoryTitle(category)}
+          more={{ label: "See all", onPick: () => setView({ is: "collection", category }) }}
+          region
+        >
           <Rows listings={inCategory(catalog, category).slice(0, 3)} {...rows} />
-        </Section>
+        </CleanSection>
       ))}
     </CleanPage>
   );

@@ -208,7 +208,7 @@ export function ConnectedAppSheet(props: Props) {
 
       {runs.length > 0 && (
         <Block title="Recent activity" onMore={onRuns}>
-          <div class="cs-rows">
+          <div class="ms-rows">
             {runs.map((run) => (
               <Run key={run.key} run={run} />
             ))}
@@ -218,7 +218,7 @@ export function ConnectedAppSheet(props: Props) {
 
       {can.length > 0 && (
         <Block title="What it can use" onMore={onCan}>
-          <ul class="cs-rows">
+          <ul class="ms-rows">
             {can.map((item) => (
               <li key={item.label} class="cs-row cs-can">
                 <span class="cs-can-icon" aria-hidden="true">
@@ -234,7 +234,7 @@ export function ConnectedAppSheet(props: Props) {
 
       {more.length > 0 && (
         <Block title="More apps" onMore={onMore}>
-          <ul class="cs-rows">
+          <ul class="ms-rows">
             {more.map((app) => (
               <li key={app.key} class="cs-row cs-more">
                 <ListingIcon l={app} className="cs-more-icon" />
@@ -260,7 +260,7 @@ export function ConnectedAppSheet(props: Props) {
 
       {info.length > 0 && (
         <Block title="Information">
-          <dl class="cs-rows cs-info">
+          <dl class="ms-rows cs-info">
             {info.map((item) => (
               <div key={item.label} class="cs-row">
                 <dt>{item.label}</dt>

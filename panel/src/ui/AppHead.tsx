@@ -40,7 +40,7 @@ interface Props {
 function Parts({ parts }: { parts: readonly HeadPart[] }) {
   if (parts.length === 0) return null;
   return (
-    <div class="ai-head-parts">
+    <div class="ms-rows ai-head-parts">
       {parts.map((part) => (
         <button key={part.id} type="button" class="ai-head-part" onClick={part.onPick}>
           <span class="ai-head-part-label">{part.label}</span>

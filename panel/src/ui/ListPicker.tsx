@@ -4,7 +4,7 @@ import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import { useLatest } from "../lib/timers.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { CheckIcon, SettingsIcon } from "./icons.tsx";
-import { rove } from "./roving.ts";
+import { roveColumn } from "./roving.ts";
 import "./ListPicker.css";
 
 export interface ListOption<Value> {
@@ -160,16 +160,7 @@ export function ListPicker<Value>({
       event.stopPropagation();
       return close();
     }
-    const all = optionsOf(list.current);
-    const to = rove(
-      event.key,
-      ["ArrowUp", "ArrowDown"],
-      all.indexOf(document.activeElement as HTMLElement),
-      all.length,
-    );
-    if (to === undefined) return;
-    event.preventDefault();
-    show(all[to]);
+    show(roveColumn(event, optionsOf(list.current)));
   };
   const onLeave = ({ relatedTarget }: FocusEvent) => {
     if (relatedTarget instanceof Node && !wrap.current?.contains(relatedTarget)) onOpen(false);

@@ -6,7 +6,7 @@ import { useLatest } from "../lib/timers.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { MoreIcon } from "./icons.tsx";
 import { type MenuAction, PlainItems, type Profile, ProfileItems } from "./MenuItems.tsx";
-import { rove } from "./roving.ts";
+import { roveColumn } from "./roving.ts";
 import "./PickerMenu.css";
 
 type Span = { top: number; bottom: number };
@@ -72,16 +72,7 @@ export function PickerMenu({ label, actions, open, onOpen, bar, face, profile, g
       onOpen(false);
       return trigger.current?.focus();
     }
-    const items = itemsOf(menu.current);
-    const to = rove(
-      event.key,
-      ["ArrowUp", "ArrowDown"],
-      items.indexOf(document.activeElement as HTMLElement),
-      items.length,
-    );
-    if (to === undefined) return;
-    event.preventDefault();
-    items[to]?.focus({ preventScroll: true });
+    roveColumn(event, itemsOf(menu.current))?.focus({ preventScroll: true });
   };
   const choose = (action: MenuAction) => {
     onOpen(false);

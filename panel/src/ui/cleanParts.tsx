@@ -1,6 +1,6 @@
 // The clean design's page frame: a full-window page with its top bar and round buttons, and its switch.
 import type { ComponentChildren } from "preact";
-import { useLayoutEffect, useRef } from "preact/hooks";
+import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import { BackIcon } from "./cleanIcons.tsx";
 import "./cleanParts.css";
@@ -147,15 +147,25 @@ interface SectionProps {
   more?: { label: string; onPick: () => void; named?: string } | null;
   children: ComponentChildren;
   className?: string;
+  /** The heading names the section as a region, and tells what the small button is for. */
+  region?: boolean;
 }
 
-export function CleanSection({ title, more, children, className }: SectionProps) {
+export function CleanSection({ title, more, children, className, region = false }: SectionProps) {
+  const id = useId();
+  const heading = region ? id : undefined;
   return (
-    <section class={classes("ce-sec", className)}>
+    <section class={classes("ce-sec", className)} aria-labelledby={heading}>
       <div class="ce-sec-head">
-        <h2>{title}</h2>
+        <h2 id={heading}>{title}</h2>
         {more && (
-          <button type="button" class="ce-more" aria-label={more.named} onClick={more.onPick}>
+          <button
+            type="button"
+            class="ce-more"
+            aria-label={more.named}
+            aria-describedby={heading}
+            onClick={more.onPick}
+          >
             {more.label}
           </button>
         )}

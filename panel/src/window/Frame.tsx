@@ -82,8 +82,9 @@ export function UnfoldButton({ onUnfold, drawn }: { onUnfold: () => void; drawn:
     const box = back.getBoundingClientRect();
     setTop(box.top + box.height / 2 - appTop - 18);
   };
-  useLayoutEffect(measure, [drawn, settled]);
-  useTimeout(() => settle((count) => count + 1), 450, drawn);
+  // After every drawing: a page's back button moves with more than the page's key. Equal places draw nothing more.
+  useLayoutEffect(measure);
+  useTimeout(() => settle(settled + 1), 450, drawn);
   return (
     <button
       type="button"

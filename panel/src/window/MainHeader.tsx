@@ -16,9 +16,8 @@ const titles: Record<Exclude<Page, "status">, string> = {
   settings: "Settings",
 };
 
-/** The chip's text: what the machine is doing. */
+/** The chip's text: what the machine is doing. The tone already reads "Starting up" while the connect grace runs. */
 export function chipText(view: WindowView): string {
-  if (view.grace) return "Starting up";
   return view.model.running.length > 0 && view.model.tone.tone === "ok" ? "Working" : view.model.tone.text;
 }
 
@@ -48,6 +47,12 @@ function StatusChip({ view, item }: { view: WindowView; item: PauseItem | null }
     setOpen(false);
     button.current?.focus();
   };
+  // Escape closes the popover from its button as well as from inside it.
+  const onKeyDown = (event: KeyboardEvent) => {
+    if (!open || event.key !== "Escape") return;
+    event.stopPropagation();
+    close();
+  };
   return (
     <div ref={chip} class={classes("nx-chip", open && "is-open")} data-tour="chip">
       <button
@@ -57,21 +62,13 @@ function StatusChip({ view, item }: { view: WindowView; item: PauseItem | null }
         aria-haspopup="dialog"
         aria-expanded={open}
         onClick={() => setOpen(!open)}
+        onKeyDown={onKeyDown}
       >
         {face}
         <ChevronRightIcon />
       </button>
       {open && (
-        <div
-          class="nx-chip-pop"
-          role="dialog"
-          aria-label={text}
-          onKeyDown={(event) => {
-            if (event.key !== "Escape") return;
-            event.stopPropagation();
-            close();
-          }}
-        >
+        <div class="nx-chip-pop" role="dialog" aria-label={text} onKeyDown={onKeyDown}>
           <span class={classes("nx-chip-mark", item.id === "resume" && "is-dim")}>
             <BrandMark />
           </span>

@@ -50,6 +50,24 @@ describe("the main window's frame", () => {
     fireEvent.click(screen.getByRole("button", { name: "More for this machine" }));
     fireEvent.click(screen.getByRole("menuitem", { name: "Resume" }));
     expect(onReconnect).toHaveBeenCalledOnce();
+    expect(document.querySelector("p[aria-live=polite]")?.textContent).toBe("Reconnecting this Mac.");
+  });
+
+  it("words the status chip by the window's tone, even while the worker is still connecting", () => {
+    draw({ status: sampleStatus({ connected: false }), waiting: ["Notes", "Mail"] });
+    expect(screen.getByText("2 asks waiting", { selector: ".nx-chip span" })).toBeTruthy();
+    expect(screen.queryByText("Starting up", { selector: ".nx-chip span" })).toBeNull();
+  });
+
+  it("closes the chip's popover with Escape from its button", () => {
+    const { container } = draw();
+    const chip = container.querySelector<HTMLButtonElement>(".nx-chip-btn");
+    if (!chip) throw new Error("no chip button");
+    fireEvent.click(chip);
+    expect(screen.getByRole("dialog")).toBeTruthy();
+    fireEvent.keyDown(chip, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.activeElement).toBe(chip);
   });
 
   it("sends a run's stop once", () => {

@@ -47,7 +47,11 @@ export function pauseItem(view: WindowView): PauseItem | null {
       disabled: busy,
       onPick: (opener) => view.confirm({ kind: "pause", opener }),
     };
-  return { id: "resume", label: "Resume", icon: <ResumeIcon />, disabled: busy, onPick: () => void onReconnect() };
+  const resume = () => {
+    view.toast("Reconnecting this Mac.");
+    void onReconnect();
+  };
+  return { id: "resume", label: "Resume", icon: <ResumeIcon />, disabled: busy, onPick: resume };
 }
 
 export function accountMenu(view: WindowView): MenuAction[] {

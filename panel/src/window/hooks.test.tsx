@@ -24,6 +24,16 @@ describe("the window's clocks", () => {
     expect(result.current).toBe(false);
   });
 
+  it("keeps no grace for a worker that is paused", () => {
+    vi.useFakeTimers();
+    const { result, rerender } = renderHook(({ status }) => useConnectGrace(status), {
+      initialProps: { status: sampleStatus({ connected: false }) },
+    });
+    expect(result.current).toBe(true);
+    rerender({ status: sampleStatus({ connected: false, paused: true }) });
+    expect(result.current).toBe(false);
+  });
+
   it("lets the start-now actions show only after 8 s of a worker that does not start", () => {
     vi.useFakeTimers();
     const stopped = sampleStatus({ running: false });

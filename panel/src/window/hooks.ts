@@ -13,7 +13,8 @@ export function useConnectGrace(status: Status | null): boolean {
   grace.current = nextGrace(grace.current, status, Date.now());
   const { phase, since } = grace.current;
   useTimeout(() => tick((count) => count + 1), Math.max(0, since + graceMs - Date.now()), phase === "grace" && since);
-  return phase === "grace";
+  // A pause that comes during the grace is no start-up.
+  return phase === "grace" && !status?.paused;
 }
 
 export const slowStartMs = 8000;

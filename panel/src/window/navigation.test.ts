@@ -30,6 +30,21 @@ describe("show_page", () => {
   });
 });
 
+describe("More AI", () => {
+  it("opens on Available, unless it is opened on the AIs already here", () => {
+    const yours = navigate(startNav, { set: { addingAi: true, addingTab: "yours" } });
+    expect(yours.addingTab).toBe("yours");
+    const closed = navigate(yours, { set: { addingAi: false } });
+    expect(navigate(closed, { set: { addingAi: true } }).addingTab).toBe("available");
+    expect(navigate(show_page(yours, "status"), { set: { addingAi: true } }).addingTab).toBe("available");
+  });
+
+  it("keeps its tab while it stays open", () => {
+    const yours = navigate(startNav, { set: { addingAi: true, addingTab: "yours" } });
+    expect(navigate(yours, { set: { addingAi: true, openAi: "codex" } }).addingTab).toBe("yours");
+  });
+});
+
 describe("scroll memory", () => {
   const saved = new Map([
     ["status|app:notes", 240],

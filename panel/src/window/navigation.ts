@@ -1,22 +1,12 @@
 // Which page and sub-page is open: one state, changed only through `navigate`.
 import type { ActivityEntry } from "../lib/activity.ts";
+import type { PassportKey, SettingsKey } from "../settings/sections.ts";
 
 export type Page = "status" | "activity" | "context" | "explore" | "settings";
 
-export type SectionId =
-  | "profile"
-  | "account"
-  | "appearance"
-  | "language"
-  | "chats"
-  | "notifications"
-  | "rules"
-  | "passport"
-  | "machine"
-  | "skills"
-  | "connections";
+export type SectionId = SettingsKey;
 
-export type PassportPage = "apps" | "agents" | "saved" | "backup";
+export type PassportPage = PassportKey;
 
 /** The paired app's page; "store" asks for its listing page in place of its card. */
 export type AppTab = "overview" | "activity" | "permissions" | "store";
@@ -131,7 +121,9 @@ export function show_page(nav: Nav, target: Page): Nav {
 
 export function navigate(nav: Nav, action: NavAction): Nav {
   if ("show" in action) return show_page(nav, action.show);
-  const next = { ...nav, ...action.set };
+  // More AI opens on what can be added, unless it was asked to open on the AIs already here.
+  const opensMoreAi = action.set.addingAi && !nav.addingAi && !action.set.addingTab;
+  const next: Nav = { ...nav, ...action.set, ...(opensMoreAi && { addingTab: "available" }) };
   return next.page === "context" ? next : { ...next, pickedLocalApp: null };
 }
 

@@ -76,7 +76,8 @@ export interface ShellProps {
   /** Called once, when the window first shows. */
   onOpened?(): void;
   tutorials: string[];
-  onTutorial?(id: string): void;
+  /** Starts the guide of a listing in `tutorials`; `where` says what started it. */
+  onTutorial?(where: "get" | "ask", id: string): void;
 }
 
 export interface PolicyProps {

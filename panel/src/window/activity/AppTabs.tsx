@@ -40,6 +40,26 @@ export function AppActivityTab({ view, app }: Props) {
   );
 }
 
+/** What apps may do on this Mac, under a heading that names whose page it is on. */
+export function MayDoGroup({ view, title }: { view: WindowView; title: string }) {
+  const { props } = view;
+  const policy = props.status?.policy ?? null;
+  return (
+    <PageGroup title={title} card={false}>
+      <GrantCard
+        grant={policy}
+        busy={props.busy}
+        onSetTools={props.onSetTools}
+        onPickRoot={props.onPickRoot}
+        roots={false}
+        pick
+        quiet
+      />
+      <OnlyYouNote grant={policy} />
+    </PageGroup>
+  );
+}
+
 export function AppPermissionsTab({ view, app }: Props) {
   const { props } = view;
   const policy = props.status?.policy ?? null;
@@ -47,18 +67,7 @@ export function AppPermissionsTab({ view, app }: Props) {
   return (
     <div class="page-stack run-tab">
       <h2 class="run-tab-title">Permissions</h2>
-      <PageGroup title={`What ${app.name} may do here`} card={false}>
-        <GrantCard
-          grant={policy}
-          busy={props.busy}
-          onSetTools={props.onSetTools}
-          onPickRoot={props.onPickRoot}
-          roots={false}
-          pick
-          quiet
-        />
-        <OnlyYouNote grant={policy} />
-      </PageGroup>
+      <MayDoGroup view={view} title={`What ${app.name} may do here`} />
       {hasFeature(props.status, "passport") && (
         <PageGroup
           title="Your passport"

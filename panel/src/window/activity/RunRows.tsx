@@ -1,4 +1,4 @@
-// Runs as rows, by day: the Activity page's list and a paired app's Activity tab.
+// Runs as rows, by day: the Activity page's list and a paired app's Activity tab; and the button that stops a run.
 import type { Run } from "../../lib/runs.ts";
 import { clockTime } from "../../lib/times.ts";
 import { AiMark } from "../../ui/AiMark.tsx";
@@ -20,12 +20,34 @@ export function RunFace({ view, run }: { view: WindowView; run: Run }) {
   );
 }
 
+interface StopProps {
+  view: WindowView;
+  run: Run;
+  title: string;
+  className: string;
+}
+
+/** Stops a run, and says so while it stops. */
+export function StopButton({ view, run, title, className }: StopProps) {
+  const stopping = view.stopping.has(run.run);
+  return (
+    <button
+      type="button"
+      class={`btn ${className}`}
+      disabled={stopping}
+      aria-label={`${stopping ? "Stopping" : "Stop"} ${title}`}
+      onClick={() => view.stopRun(run.run)}
+    >
+      {stopping ? "Stopping" : "Stop"}
+    </button>
+  );
+}
+
 function RunRowItem({ view, row: { run, count }, own }: { view: WindowView; row: RunRow; own: boolean }) {
   const appName = appNameOf(run, view.model.apps);
   const words = runWords(run).join(" · ");
   const named = own ? null : appName;
   const running = runState(run) === "running";
-  const stopping = view.stopping.has(run.run);
   const title = runTitle(run, appName);
   return (
     <li class="run-row" data-state={runState(run)}>
@@ -51,17 +73,7 @@ function RunRowItem({ view, row: { run, count }, own }: { view: WindowView; row:
           )}
         </span>
       </button>
-      {running && (
-        <button
-          type="button"
-          class="btn run-stop"
-          disabled={stopping}
-          aria-label={`${stopping ? "Stopping" : "Stop"} ${title}`}
-          onClick={() => view.stopRun(run.run)}
-        >
-          {stopping ? "Stopping" : "Stop"}
-        </button>
-      )}
+      {running && <StopButton view={view} run={run} title={title} className="run-stop" />}
     </li>
   );
 }

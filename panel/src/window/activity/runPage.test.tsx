@@ -1,6 +1,8 @@
+import { render, screen } from "@testing-library/preact";
 import { describe, expect, it, vi } from "vitest";
 import { runsOf } from "../../lib/runs.ts";
 import { LiveClock } from "../../ui/LiveClock.tsx";
+import { RunPane } from "./RunPane.tsx";
 import { firstWords, runPageInputs } from "./runPage.tsx";
 import { sampleLog, sampleRun, sampleView, twoAppStatus } from "./sampleView.ts";
 
@@ -69,4 +71,27 @@ it.each([
   ["unbroken", 4, "unbr…"],
 ])("the first words of %s", (text, length, words) => {
   expect(firstWords(text, length)).toBe(words);
+});
+
+describe("the run's pane", () => {
+  const paneView = (activity: ReturnType<typeof sampleLog>, openRun: string) =>
+    sampleView({ props: { status: twoAppStatus(), activity }, nav: { openRun } });
+
+  it("keeps a run that dropped out of the newest entries, and closes one it never had", () => {
+    const log = sampleLog();
+    const view = paneView(log, "r4");
+    const { rerender } = render(<RunPane view={view} />);
+    expect(screen.getByRole("heading", { name: "Draft a reply to Sam about the survey dates" })).toBeTruthy();
+    const later = paneView(
+      log.filter(({ runId }) => runId !== "r4"),
+      "r4",
+    );
+    rerender(<RunPane view={later} />);
+    expect(screen.getByRole("heading", { name: "Draft a reply to Sam about the survey dates" })).toBeTruthy();
+    expect(later.nav.openRun).toBe("r4");
+
+    const unknown = paneView(log, "gone");
+    render(<RunPane view={unknown} />);
+    expect(unknown.nav.openRun).toBeNull();
+  });
 });

@@ -87,13 +87,16 @@ describe("the AI screen", () => {
   };
 
   it("goes back to Home, or to More AI, closing the page; a later tab goes back to the first", () => {
+    const band = () => [...document.querySelectorAll(".head-band")].at(-1)?.textContent;
     const home = header({ openAi: "gemini" });
+    expect(band()).toBe("AI");
     fireEvent.click(screen.getByRole("button", { name: "Home" }));
     expect(home.nav.openAi).toBeNull();
     const more = header({ openAi: "claude-code", addingAi: true });
     fireEvent.click(screen.getByRole("button", { name: "AI subscriptions" }));
     expect(more.nav).toMatchObject({ openAi: null, addingAi: true });
     const later = header({ openAi: "claude-code", aiTab: "Models" });
+    expect(band()).toBe("Claude Code");
     fireEvent.click(screen.getByRole("button", { name: "Claude Code" }));
     expect(later.nav).toMatchObject({ openAi: "claude-code", aiTab: null });
   });

@@ -89,7 +89,7 @@ export function AiHeader({ view }: { view: WindowView }) {
   );
   return (
     <div class="head-page">
-      <HeadBar back={back} band="AI" end={<AiMenu view={view} ai={ai} />} />
+      <HeadBar back={back} band={first ? "AI" : ai.name} end={<AiMenu view={view} ai={ai} />} />
       {!summaryBelow(ai, first, settingUp) && <AiSummary view={view} ai={ai} />}
     </div>
   );

@@ -2,12 +2,11 @@
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
 import { type AiView, baseId, effortLevels } from "../../lib/ais.ts";
-import { OnlyYouNote } from "../../permissions/BrowserCard.tsx";
-import { GrantCard } from "../../permissions/GrantCard.tsx";
 import { CheckIcon } from "../../ui/icons.tsx";
 import { rove } from "../../ui/roving.ts";
 import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
 import { LogoTile } from "../../ui/tiles.tsx";
+import { MayDoGroup } from "../activity/AppTabs.tsx";
 import { PageGroup, PressRow, SwitchRow } from "../settings/parts.tsx";
 import type { WindowView } from "../view.ts";
 import {
@@ -66,22 +65,7 @@ export function ComingSoonTab({ ai }: { ai: AiView }) {
 }
 
 export function PermissionsTab({ view }: { view: WindowView }) {
-  const { props } = view;
-  const policy = props.status?.policy ?? null;
-  return (
-    <PageGroup title="What it may do here" card={false}>
-      <GrantCard
-        grant={policy}
-        busy={props.busy}
-        onSetTools={props.onSetTools}
-        onPickRoot={props.onPickRoot}
-        roots={false}
-        pick
-        quiet
-      />
-      <OnlyYouNote grant={policy} />
-    </PageGroup>
-  );
+  return <MayDoGroup view={view} title="What it may do here" />;
 }
 
 interface CheckProps {

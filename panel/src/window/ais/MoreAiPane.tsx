@@ -1,33 +1,16 @@
 // The More AI page: the AIs here and those that can be added, with the week's figure for all of them.
 
 import { SubscriptionsPage, type SubscriptionsTab } from "../../ais/SubscriptionsPage.tsx";
-import type { AddEntry } from "../../home/AddAiSheet.tsx";
 import { baseId } from "../../lib/ais.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { ChipTabs } from "../../ui/ChipTabs.tsx";
+import { addEntries } from "../home/actions.ts";
 import { homeAis } from "../home/homeRules.ts";
-import { addableAis, addSteps, weekLeftOf } from "../model.ts";
+import { addableAis, weekLeftOf } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { mineWords } from "./aiPage.ts";
 import { openAiPage } from "./aiTransition.ts";
-
-/** How `AddAiSheet` sets up each AI that is missing or not set up. */
-export function addEntries({ props }: Pick<WindowView, "props">): AddEntry[] {
-  return addSteps(props.status).map(({ id, kind, name, pays, button, note, act, url }) => ({
-    id,
-    kind,
-    name,
-    sub: pays,
-    button,
-    note,
-    go: () => {
-      if (act === "signIn") void props.onSignIn(id);
-      else if (act === "install") void props.onInstall(id);
-      else if (url) void props.onOpenListing(url);
-    },
-  }));
-}
 
 const setTab = (view: WindowView) => (addingTab: SubscriptionsTab) => view.go({ set: { addingTab } });
 

@@ -5,15 +5,16 @@ import { AppIcon } from "../../ui/tiles.tsx";
 import { aiNameOf } from "../activity/runPage.tsx";
 import type { WindowView } from "../view.ts";
 import { type AppListRow, allAppGroups, searchFrom, setAppsSearch, useAppsSearch } from "./allApps.ts";
+import "./deckParts.css";
 import "./AllApps.css";
 
 function Row({ view, row }: { view: WindowView; row: AppListRow }) {
   const { app, line, warn, when, ai } = row;
   return (
     <li>
-      <button type="button" class="home-app" onClick={() => view.go({ set: { openApp: app.id } })}>
+      <button type="button" class="rv-row home-app" onClick={() => view.go({ set: { openApp: app.id } })}>
         <AppIcon app={app} />
-        <span class="home-app-words">
+        <span class="rv-words">
           <b translate={false}>{app.name}</b>
           {line && <small class={warn ? "is-warn" : undefined}>{line}</small>}
         </span>

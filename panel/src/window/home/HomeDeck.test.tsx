@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/preact";
-import { describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, type Mock, vi } from "vitest";
 import { sampleEntry, sampleRuntime, sampleStatus } from "../../../gallery/samples.ts";
 import type { ActivityEntry } from "../../lib/activity.ts";
 import type { MainWindowProps } from "../props.ts";
@@ -73,7 +73,7 @@ describe("getting started", () => {
     expect(onTutorial).not.toHaveBeenCalled();
     act(() => void vi.advanceTimersByTime(1));
     expect(onTutorial).toHaveBeenCalledOnce();
-    expect(onTutorial).toHaveBeenCalledWith("tarnel");
+    expect(onTutorial).toHaveBeenCalledWith("get", "tarnel");
   });
 
   it("opens the page of a listing that has no tutorial", () => {
@@ -139,11 +139,122 @@ describe("the hero", () => {
   });
 });
 
+describe("the deck's motion", () => {
+  const four = sampleStatus({
+    runtimes: ["claude-code", "codex", "gemini", "grok"].map((id) => sampleRuntime(id, id)),
+  });
+
+  interface Move {
+    target: Element;
+    frames: unknown;
+    options: KeyframeAnimationOptions;
+    cancel: Mock;
+  }
+
+  function recorded(reducedMotion: boolean) {
+    vi.stubGlobal("matchMedia", () => ({ matches: reducedMotion }));
+    const moves: Move[] = [];
+    vi.spyOn(Element.prototype, "animate").mockImplementation(function (this: Element, frames, options) {
+      const move = {
+        target: this,
+        frames,
+        options: options as KeyframeAnimationOptions,
+        cancel: vi.fn(),
+        playState: "finished",
+      };
+      moves.push(move);
+      return move as unknown as Animation;
+    });
+    return moves;
+  }
+
+  afterEach(() => {
+    vi.restoreAllMocks();
+    vi.unstubAllGlobals();
+  });
+
+  const pressPassport = () => fireEvent.click(screen.getByRole("button", { name: /^Your passport/ }));
+  const of = (moves: Move[], kind: string) => moves.filter(({ target }) => target.classList.contains(kind));
+  const clipOf = (moves: Move[]) => (of(moves, "rv-stage")[0]?.frames as { clipPath?: string[] } | undefined)?.clipPath;
+
+  it("opens out of the passport's pocket card by card, folds back in, and lets go once the deck has gone", () => {
+    vi.useFakeTimers();
+    const moves = recorded(false);
+    deck({ status: four });
+    fireEvent.click(screen.getByRole("tab", { name: "Your passport" }));
+    pressPassport();
+    const [clip] = of(moves, "rv-stage");
+    expect(clip?.options).toMatchObject({ duration: 440, easing: "cubic-bezier(0.25, 0.8, 0.25, 1)", fill: "none" });
+    expect(clipOf(moves)?.[1]).toBe("inset(-120px round 16px)");
+    const opening = of(moves, "deck-card");
+    expect(opening.map(({ options }) => [options.delay, options.duration, options.fill])).toEqual([
+      [20, 440, "backwards"],
+      [32, 428, "backwards"],
+      [44, 416, "backwards"],
+      [56, 404, "backwards"],
+    ]);
+
+    moves.length = 0;
+    pressPassport();
+    const closing = of(moves, "deck-card");
+    expect(closing.map(({ options }) => [options.delay, options.duration, options.fill])).toEqual([
+      [30, 310, "forwards"],
+      [20, 320, "forwards"],
+      [10, 330, "forwards"],
+      [0, 340, "forwards"],
+    ]);
+    expect(clipOf(moves)?.[0]).toBe("inset(-120px round 16px)");
+    const held = [...moves];
+    expect(held.some(({ cancel }) => cancel.mock.calls.length > 0)).toBe(false);
+    act(() => void vi.advanceTimersByTime(380));
+    expect(held.every(({ cancel }) => cancel.mock.calls.length > 0)).toBe(true);
+  });
+
+  it("shrinks the hero, while the deck goes, to its height without the deck", () => {
+    vi.useFakeTimers();
+    const moves = recorded(false);
+    vi.spyOn(HTMLElement.prototype, "offsetHeight", "get").mockImplementation(function (this: HTMLElement) {
+      if (this.classList.contains("rv-deck")) return 120;
+      if (!this.classList.contains("rv-hero")) return 0;
+      return 220 + (this.querySelector(".rv-deck") ? 120 : 0) + (this.querySelector(".rv-list") ? 60 : 0);
+    });
+    deck({ status: four });
+    const figure = () => screen.getByRole("button", { name: /^0 tasks/ });
+    fireEvent.click(figure());
+    fireEvent.click(figure());
+    const heights = of(moves, "rv-hero").map(({ frames, options }) => [frames, options.duration, options.fill]);
+    expect(heights).toEqual([
+      [[{ height: "220px" }, { height: "400px" }], 440, "none"],
+      [[{ height: "400px" }, { height: "220px" }], 340, "forwards"],
+    ]);
+  });
+
+  it("moves nothing under reduced motion", () => {
+    const moves = recorded(true);
+    deck({ status: four });
+    fireEvent.click(screen.getByRole("tab", { name: "Your passport" }));
+    pressPassport();
+    expect(screen.getByRole("button", { name: "View all" })).toBeTruthy();
+    expect(moves).toEqual([]);
+  });
+});
+
 describe("the machine card", () => {
   it("resumes a paused machine", () => {
     const onReconnect = vi.fn(() => Promise.resolve(true));
     deck({ status: sampleStatus({ paused: true, running: false }), onReconnect });
     fireEvent.click(screen.getByRole("button", { name: "Resume" }));
+    expect(onReconnect).toHaveBeenCalledOnce();
+  });
+
+  it("offers to start a worker that is slow to come up only once the slow start has been waited out", () => {
+    const onReconnect = vi.fn(() => Promise.resolve(true));
+    const status = sampleStatus({ running: false });
+    const first = deck({ status, onReconnect });
+    expect(screen.queryByRole("button", { name: "Start" })).toBeNull();
+    first.unmount();
+    deck({ status, onReconnect }, { slowStart: true });
+    fireEvent.click(screen.getByRole("button", { name: "Start" }));
     expect(onReconnect).toHaveBeenCalledOnce();
   });
 });

@@ -1,5 +1,5 @@
 // The deck home: the status screen of the body, with the hero and its deck of AIs, the cards of the moment and the wallet.
-import { useLayoutEffect, useRef, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
 import { usePressOnce } from "../../home/hero/usePressOnce.ts";
 import type { AiView } from "../../lib/ais.ts";
 import { useUsageShown } from "../../lib/stores.ts";
@@ -17,17 +17,20 @@ import "./HomeDeck.css";
 /** The deck's content stays drawn this long after it closed. */
 const leavingMs = 380;
 
-/** True for a moment after `open` turned false. */
-function useLeaving(open: boolean): boolean {
+/**
+ * The deck's open flag, and whether its content is still drawn after it closed. Both change in one go, so the
+ * content never leaves the page for a moment between the two.
+ */
+function useDeckOpen(initial: boolean): [boolean, (open: boolean) => void, boolean] {
+  const [open, setOpen] = useState(initial);
   const [leaving, setLeaving] = useState(false);
-  const was = useRef(open);
-  useLayoutEffect(() => {
-    if (was.current && !open) setLeaving(true);
-    if (open) setLeaving(false);
-    was.current = open;
-  }, [open]);
   useTimeout(() => setLeaving(false), leavingMs, leaving);
-  return leaving;
+  const change = (next: boolean) => {
+    if (next) setLeaving(false);
+    else if (open) setLeaving(true);
+    setOpen(next);
+  };
+  return [open, change, leaving];
 }
 
 interface Props {
@@ -39,8 +42,7 @@ interface Props {
 export function HomeDeck({ view, start = {} }: Props) {
   const [used] = useUsageShown();
   const [heroView, setHeroView] = useState<HeroView>(start.view ?? "night");
-  const [open, setOpen] = useState(start.open ?? false);
-  const leaving = useLeaving(open);
+  const [open, setOpen, leaving] = useDeckOpen(start.open ?? false);
   const fix = view.model.tone.fix;
   const pressed = usePressOnce(fix, ({ runtime, start }: Fix) => runFix(view, runtime, !!start));
   const mend = (ai: AiView) => (fix?.runtime === ai.id ? pressed.press() : runFix(view, ai.id, fixStarts(ai, fix)));

@@ -14,9 +14,9 @@ import { PauseIcon, PlusIcon } from "../../ui/icons.tsx";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { AppIcon } from "../../ui/tiles.tsx";
 import { AccountFace, accountMenu, displayName, pauseItem } from "../account.tsx";
-import { addableAis, addSteps, type Fix, suggestedListings } from "../model.ts";
+import { addableAis, type Fix, suggestedListings } from "../model.ts";
 import type { WindowView } from "../view.ts";
-import { openAiCard, runFix } from "./actions.ts";
+import { addEntries, openAiCard, runFix } from "./actions.ts";
 import {
   appRows,
   type CardOfMoment,
@@ -234,19 +234,7 @@ export function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomePro
     ),
     ais: homeAis(model.installed, { used: home.used, fix, week: model.week }),
     addable: addableAis(status).map(({ id, name }) => ({ id, kind: baseId(id), name })),
-    adds: addSteps(status).map(({ id, kind, name, pays, button, note, act, url }) => ({
-      id,
-      kind,
-      name,
-      sub: pays,
-      button,
-      note,
-      go: () => {
-        if (act === "signIn") void props.onSignIn(id);
-        else if (act === "install") void props.onInstall(id);
-        else if (url) void props.onOpenListing(url);
-      },
-    })),
+    adds: addEntries(view),
     used: home.used,
     state: homeState({ grace: view.grace, slow, working: model.running.length > 0, tone }),
     face: <AccountFace status={status} />,

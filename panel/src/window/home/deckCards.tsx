@@ -11,11 +11,13 @@ import { LiveClock } from "../../ui/LiveClock.tsx";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { AppIcon } from "../../ui/tiles.tsx";
 import { appNameOf, runtimeOf } from "../activity/activity.ts";
+import { StopButton } from "../activity/RunRows.tsx";
 import { aiNameOf } from "../activity/runPage.tsx";
 import { suggestedListings, troubleWord } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { flipWords, type StartGroup, type StartPick, startGroups, startTitle } from "./deckRules.ts";
-import { fixLabel, machineAction, startingSlowly, workingTitle } from "./homeRules.ts";
+import { fixLabel, machineAction, startingSlowly, startPending, workingTitle } from "./homeRules.ts";
+import "./deckParts.css";
 import "./deckCards.css";
 
 function RunRow({ view, run, others }: { view: WindowView; run: Run; others: number }) {
@@ -23,7 +25,6 @@ function RunRow({ view, run, others }: { view: WindowView; run: Run; others: num
   const appName = appNameOf(run, view.model.apps);
   const runtime = runtimeOf(run);
   const title = workingTitle(run, appName);
-  const stopping = view.stopping.has(run.run);
   const line =
     others > 0
       ? `${appName ?? "An app"} +${others} more`
@@ -32,21 +33,13 @@ function RunRow({ view, run, others }: { view: WindowView; run: Run; others: num
     <li class="now-row">
       <button type="button" class="now-open" onClick={() => view.go({ set: { openRun: run.run } })}>
         <AppIcon app={{ name: appName ?? title, icon: app?.icon }} />
-        <span class="now-words">
+        <span class="rv-words">
           <b>{title}</b>
           <small translate={false}>{line}</small>
         </span>
         <LiveClock since={run.head.at} />
       </button>
-      <button
-        type="button"
-        class="btn now-stop"
-        disabled={stopping}
-        aria-label={`${stopping ? "Stopping" : "Stop"} ${title}`}
-        onClick={() => view.stopRun(run.run)}
-      >
-        {stopping ? "Stopping" : "Stop"}
-      </button>
+      <StopButton view={view} run={run} title={title} className="now-stop" />
     </li>
   );
 }
@@ -68,11 +61,11 @@ export function RunningCard({ view }: { view: WindowView }) {
       {more > 0 && (
         <div class="now-foot">
           {open && running.length > 2 && (
-            <button type="button" class="now-link" onClick={() => view.show("activity")}>
+            <button type="button" class="rv-more" onClick={() => view.show("activity")}>
               See all {running.length}
             </button>
           )}
-          <button type="button" class="now-link" aria-expanded={open} onClick={() => setOpen(!open)}>
+          <button type="button" class="rv-more" aria-expanded={open} onClick={() => setOpen(!open)}>
             {open ? "Show less" : `${more} more running`}
           </button>
         </div>
@@ -105,7 +98,8 @@ export function MachineCard({ view }: { view: WindowView }) {
   const { model, props } = view;
   const { tone } = model;
   const slow = startingSlowly(props.status, tone);
-  if (tone.fix || tone.tone === "ok" || slow || view.grace || model.installed.length === 0) return null;
+  const pending = startPending({ slow, slowStart: view.slowStart });
+  if (tone.fix || tone.tone === "ok" || pending || view.grace || model.installed.length === 0) return null;
   const act = machineAction(props.status, {
     grace: view.grace,
     slow,
@@ -194,7 +188,7 @@ function Steps({ view }: { view: WindowView }) {
   const [tutorial, setTutorial] = useState<string | null>(null);
   useTimeout(
     () => {
-      if (tutorial) props.onTutorial?.(tutorial);
+      if (tutorial) props.onTutorial?.("get", tutorial);
       setTutorial(null);
     },
     tutorialMs,

@@ -16,6 +16,16 @@ import { addableAis, weekLeftOf } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { openAiCard } from "./actions.ts";
 import {
+  type Box,
+  cardFrames,
+  cardSources,
+  cardTiming,
+  deckTiming,
+  flight,
+  openClip,
+  pocketClip,
+} from "./deckMotion.ts";
+import {
   dragSwitches,
   foldOutLine,
   type HeroView,
@@ -34,6 +44,7 @@ import {
   weekShares,
 } from "./deckRules.ts";
 import { fixLabel, nearestLimit, walletCards } from "./homeRules.ts";
+import "./deckParts.css";
 import "./deckHero.css";
 
 export interface DeckState {
@@ -47,29 +58,103 @@ export interface DeckState {
   onFix: (ai: AiView) => void;
 }
 
-const openMs = 440;
-const closeMs = 340;
-const openEase = "cubic-bezier(0.25, 0.8, 0.25, 1)";
-const closeEase = "cubic-bezier(0.65, 0, 0.35, 1)";
+const box = (element: Element): Box => {
+  const { left, top, width, height } = element.getBoundingClientRect();
+  return { left, top, width, height };
+};
 
-/** The hero grows or shrinks to its new height instead of jumping there. */
-function useHeightMove(element: { current: HTMLElement | null }, open: boolean) {
+const px = (value: number) => `${value}px`;
+
+/** The point a card's transforms are taken about, where it lies before them. */
+function originOf(card: HTMLElement) {
+  const parent = card.offsetParent;
+  const base = parent ? box(parent) : { left: 0, top: 0 };
+  const [x = 0, y = 0] = getComputedStyle(card).transformOrigin.split(" ").map(Number.parseFloat);
+  return {
+    x: base.left + (parent?.clientLeft ?? 0) + card.offsetLeft + (x || 0),
+    y: base.top + (parent?.clientTop ?? 0) + card.offsetTop + (y || 0),
+  };
+}
+
+/** In the passport view the deck comes out of the passport's pocket, each card from its tab, and goes back in. */
+function pocketMotion(stage: HTMLElement, deck: HTMLElement, open: boolean): Animation[] {
+  const pocket = stage.querySelector<HTMLElement>(".rv-pass");
+  if (!pocket) return [];
+  // The deck's own fade would hide the cards on their way.
+  for (const own of deck.getAnimations?.() ?? []) own.cancel();
+  const fill = open ? "backwards" : "forwards";
+  const shut = pocketClip(box(pocket), box(stage));
+  const clip = stage.animate(
+    { clipPath: open ? [shut, openClip] : [openClip, shut] },
+    { ...deckTiming(open), fill: open ? "none" : "forwards" },
+  );
+  const cards = [...deck.querySelectorAll<HTMLElement>(".deck-card")];
+  const tabs = new Map(
+    [...pocket.querySelectorAll<HTMLElement>("[data-pass-ai]")].map((tab) => [tab.dataset.passAi ?? "", box(tab)]),
+  );
+  const sources = cardSources(
+    cards.map((card) => card.dataset.ai ?? ""),
+    tabs,
+    box(pocket),
+  );
+  const flights = cards.flatMap((card, place) => {
+    const from = sources.get(card.dataset.ai ?? "");
+    if (!from) return [];
+    const frames = cardFrames(flight(box(card), from, originOf(card)), open);
+    return [card.animate(frames, { ...cardTiming(open, place, cards.length), fill })];
+  });
+  return [clip, ...flights];
+}
+
+/**
+ * The hero grows or shrinks to its new height instead of jumping there, and in the passport view the deck moves out
+ * of the passport and back. Closing, what moved holds its end until the deck's content has gone.
+ */
+function useDeckMotion(
+  element: { current: HTMLElement | null },
+  { open, shown, passport }: { open: boolean; shown: boolean; passport: boolean },
+) {
   const last = useRef<number | null>(null);
   const was = useRef(open);
+  const running = useRef<Animation[]>([]);
+  const growing = useRef<Animation | null>(null);
   useLayoutEffect(() => {
     const hero = element.current;
     if (!hero) return;
-    const height = hero.offsetHeight;
-    const from = last.current;
-    last.current = height;
-    if (was.current === open) return;
+    const toggled = was.current !== open;
     was.current = open;
-    if (from === null || from === height || prefersReducedMotion() || !hero.animate) return;
-    hero.animate([{ height: `${from}px` }, { height: `${height}px` }], {
-      duration: open ? openMs : closeMs,
-      easing: open ? openEase : closeEase,
-    });
+    // A height still on its way is where the next move starts.
+    const moving = growing.current?.playState === "running";
+    const drawn = hero.offsetHeight;
+    if (toggled || !shown) {
+      for (const animation of running.current) animation.cancel();
+      running.current = [];
+    }
+    const height = hero.offsetHeight;
+    const from = moving ? drawn : last.current;
+    last.current = height;
+    if (!toggled || !hero.animate || prefersReducedMotion()) return;
+    const stage = hero.querySelector<HTMLElement>(".rv-stage");
+    const deck = stage?.querySelector<HTMLElement>(".rv-deck");
+    // Closing, the deck is still drawn while it goes: the hero shrinks to its height without it.
+    const gap = stage ? Number.parseFloat(getComputedStyle(stage).rowGap) || 0 : 0;
+    const to = open || !deck ? height : height - deck.offsetHeight - gap;
+    growing.current =
+      from === null || from === to
+        ? null
+        : hero.animate([{ height: px(from) }, { height: px(to) }], {
+            ...deckTiming(open),
+            fill: open ? "none" : "forwards",
+          });
+    const pocket = passport && stage && deck ? pocketMotion(stage, deck, open) : [];
+    running.current = [...(growing.current ? [growing.current] : []), ...pocket];
   });
+  useLayoutEffect(
+    () => () => {
+      for (const animation of running.current) animation.cancel();
+    },
+    [],
+  );
 }
 
 /** Sideways drags and the sideways wheel move the hero to its other view; a click that ends a drag is swallowed. */
@@ -211,7 +296,7 @@ function Passport({ view, deck }: { view: WindowView; deck: DeckState }) {
     >
       <span class="rv-pass-behind" aria-hidden="true">
         {behind.map((ai, at) => (
-          <span key={ai.id} class="rv-pass-ai" style={{ "--i": at }}>
+          <span key={ai.id} class="rv-pass-ai" data-pass-ai={ai.id} style={{ "--i": at }}>
             <AiMark kind={ai.id} name={ai.name} size={20} />
           </span>
         ))}
@@ -371,7 +456,13 @@ function Deck({ view, deck }: { view: WindowView; deck: DeckState }) {
       {icons ? (
         <div class="rv-icons">
           {model.installed.map((ai, at) => (
-            <button key={ai.id} type="button" class="rv-icon" style={{ "--i": at }} onClick={() => openAi(ai.id)}>
+            <button
+              key={ai.id}
+              type="button"
+              class="rv-icon rv-caption"
+              style={{ "--i": at }}
+              onClick={() => openAi(ai.id)}
+            >
               <AiMark kind={ai.id} name={ai.name} size={36} />
               <b translate={false}>{shortAiName(ai.name)}</b>
               <small class={classes(needsFix(ai, fix) && "is-warn")}>{iconValue(ai, fix, deck.used)}</small>
@@ -412,7 +503,7 @@ function FoldOut({ view, deck }: { view: WindowView; deck: DeckState }) {
           <li key={ai.id} class="rv-list-row" style={{ "--i": at }}>
             <button type="button" class="rv-list-open" onClick={() => openAiCard(view, ai.id)}>
               <AiMark kind={ai.id} name={ai.name} size={28} />
-              <span class="rv-list-words">
+              <span class="rv-words">
                 <b translate={false}>{ai.name}</b>
                 <small>{foldOutLine(ai, fix, model.defaultAi?.id ?? null)}</small>
               </span>
@@ -491,7 +582,8 @@ const views: readonly [HeroView, string][] = [
 export function DeckHero({ view, deck }: { view: WindowView; deck: DeckState }) {
   const hero = useRef<HTMLElement>(null);
   const icons = useHeaderIcons();
-  useHeightMove(hero, deck.open);
+  const shown = deck.open || deck.leaving;
+  useDeckMotion(hero, { open: deck.open, shown, passport: deck.view === "passport" });
   const move = () => {
     deck.onOpen(false);
     deck.onView(otherView(deck.view));
@@ -503,7 +595,6 @@ export function DeckHero({ view, deck }: { view: WindowView; deck: DeckState }) 
     (target) => !!target.closest(".rv-hero, .pick-menu, .tabs"),
     () => deck.onOpen(false),
   );
-  const shown = deck.open || deck.leaving;
   return (
     <section ref={hero} class="rv-hero" data-view={deck.view} data-open={deck.open || undefined} aria-label="This week">
       <div class="rv-stage">

@@ -10,6 +10,7 @@ import { addableAis } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { openAiCard } from "./actions.ts";
 import { shortAiName, tileLine, usedWord, type WalletAi, type WalletApp, walletAis, walletApps } from "./deckRules.ts";
+import "./deckParts.css";
 import "./deckWallet.css";
 
 const shownRows = 4;
@@ -32,7 +33,7 @@ function Section({
       <div class="wl-head">
         <h2>{title}</h2>
         {onSeeAll && (
-          <button type="button" class="wl-link" onClick={onSeeAll}>
+          <button type="button" class="rv-more" onClick={onSeeAll}>
             See all
           </button>
         )}
@@ -54,7 +55,7 @@ function AppItem({ view, entry, list }: { view: WindowView; entry: WalletApp; li
   if (!list)
     return (
       <li>
-        <button type="button" class="wl-tile" onClick={open}>
+        <button type="button" class="wl-tile rv-caption" onClick={open}>
           {face}
           <b translate={false}>{app.name}</b>
           <small class={classes(problem && "is-warn")}>{short}</small>
@@ -63,9 +64,9 @@ function AppItem({ view, entry, list }: { view: WindowView; entry: WalletApp; li
     );
   return (
     <li>
-      <button type="button" class="wl-row" onClick={open}>
+      <button type="button" class="rv-row wl-row" onClick={open}>
         {face}
-        <span class="wl-words">
+        <span class="rv-words">
           <b translate={false}>{app.name}</b>
           <small>{line}</small>
         </span>
@@ -101,12 +102,12 @@ function AddItem({
 }) {
   return (
     <li>
-      <button type="button" class={list ? "wl-row is-add" : "wl-tile is-add"} onClick={onPick}>
+      <button type="button" class={list ? "rv-row wl-row is-add" : "wl-tile is-add"} onClick={onPick}>
         <span class="wl-face wl-plus" aria-hidden="true">
           {icon}
         </span>
         {list ? (
-          <span class="wl-words">
+          <span class="rv-words">
             <b>{label}</b>
             {line && <small>{line}</small>}
           </span>
@@ -143,7 +144,7 @@ function AiItem({ view, entry, list, used }: { view: WindowView; entry: WalletAi
   if (!list)
     return (
       <li>
-        <button type="button" class="wl-tile" onClick={open}>
+        <button type="button" class="wl-tile rv-caption" onClick={open}>
           <span class="wl-face wl-ringed">
             <Ring left={left} />
             <AiMark kind={ai.id} name={ai.name} size={28} />
@@ -163,9 +164,9 @@ function AiItem({ view, entry, list, used }: { view: WindowView; entry: WalletAi
     );
   return (
     <li>
-      <button type="button" class="wl-row" onClick={open}>
+      <button type="button" class="rv-row wl-row" onClick={open}>
         <AiMark kind={ai.id} name={ai.name} size={36} />
-        <span class="wl-words">
+        <span class="rv-words">
           <b translate={false}>{ai.name}</b>
           <small class={classes(value.kind === "fix" && "is-warn")}>{line}</small>
         </span>
@@ -247,7 +248,7 @@ export function AiTiles({ view }: { view: WindowView }) {
       <div class="wl-head">
         <h2 id="home-ais">Your AIs</h2>
         {waiting && (
-          <button type="button" class="wl-link" onClick={() => view.go({ set: { addingAi: true } })}>
+          <button type="button" class="rv-more" onClick={() => view.go({ set: { addingAi: true } })}>
             More
           </button>
         )}
@@ -266,7 +267,7 @@ export function AiTiles({ view }: { view: WindowView }) {
           });
           return (
             <li key={ai.id}>
-              <button type="button" class="home-ai" onClick={() => openAiCard(view, ai.id)}>
+              <button type="button" class="home-ai rv-caption" onClick={() => openAiCard(view, ai.id)}>
                 <span class="home-ai-mark">
                   <AiMark kind={ai.id} name={ai.name} size={36} />
                   {word.warn && <i class="home-ai-badge" aria-hidden="true" />}
@@ -279,7 +280,7 @@ export function AiTiles({ view }: { view: WindowView }) {
         })}
         {addable.map((ai) => (
           <li key={ai.id}>
-            <div class="home-ai is-dim">
+            <div class="home-ai rv-caption is-dim">
               <span class="home-ai-mark">
                 <AiMark kind={ai.id} name={ai.name} size={36} />
               </span>

@@ -137,6 +137,18 @@ describe("the card of the moment", () => {
     expect(cardOfMoment(aiViews(paused), ok, calm, paused)).toBeNull();
   });
 
+  it("offers to start a worker that is slow to come up, once the slow start has been waited out", () => {
+    const down = sampleStatus({ running: false });
+    const tone: MachineState = { tone: "off", text: "Restarting", reason: "In a moment.", expression: "thinking" };
+    const slow = { ...calm, slow: true };
+    expect(cardOfMoment(aiViews(down), tone, slow, down)).toBeNull();
+    expect(cardOfMoment(aiViews(down), tone, { ...slow, slowStart: true }, down)).toMatchObject({
+      kind: "mac",
+      text: "Restarting",
+      act: { label: "Start", keepAwake: false },
+    });
+  });
+
   it("offers each other AI in trouble its own row", () => {
     const status = sampleStatus({
       unusable: [sampleUnusable("gemini", "Gemini"), sampleUnusable("grok", "Grok", { updateTo: "2.0" })],

@@ -164,6 +164,12 @@ export function machineAction(status: Status | null, moment: MachineMoment): Mac
   return { label: status.paused ? "Resume" : status.running ? "Try now" : "Start", keepAwake: false };
 }
 
+/**
+ * A worker that is down may still come up by itself: the machine says nothing of it until the slow-start flag has
+ * fired, and then offers to start it.
+ */
+export const startPending = ({ slow, slowStart }: Pick<MachineMoment, "slow" | "slowStart">) => slow && !slowStart;
+
 export type CardOfMoment =
   | { kind: "fix"; ai: AiView; word: string; label: string; start: boolean }
   | { kind: "mac"; text: string; reason: string; paused: boolean; act: MachineAct | null }
@@ -181,7 +187,7 @@ export function cardOfMoment(
     const word = troubleWord(ai, tone.fix) ?? "Signed out";
     return { kind: "fix", ai, word, label: fixLabel(ai, tone.fix), start: fixStarts(ai, tone.fix) };
   }
-  if (!tone.fix && tone.tone !== "ok" && !moment.slow && !moment.grace)
+  if (!tone.fix && tone.tone !== "ok" && !startPending(moment) && !moment.grace)
     return {
       kind: "mac",
       text: tone.text,

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from "@testing-library/preact";
+import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { afterEach, describe, expect, test, vi } from "vitest";
 import { samplePolicy, sampleStatus } from "../../../gallery/samples.ts";
 import { FolderPage, FoldersPage } from "./FolderPages.tsx";
@@ -7,6 +7,11 @@ import { SettingsPage } from "./SettingsPage.tsx";
 import { sampleView } from "./sampleView.ts";
 
 const press = (name: string | RegExp) => fireEvent.click(screen.getByRole("button", { name }));
+/** The level controls are pickers: open the row's, then choose. */
+const choose = (row: string, level: string) => {
+  press(row);
+  fireEvent.click(screen.getByRole("option", { name: level }));
+};
 
 const policy = samplePolicy({
   roots: ["/home/ada/work", "/home/ada/notes"],
@@ -24,17 +29,30 @@ describe("a folder's page", () => {
     const own = sampleStatus({ policy: { ...policy, folders: { "/home/ada/work": { allowTools: ["Bash"] } } } });
     const view = sampleView({ ...calls, status: own }, { openFolder: "/home/ada/work", foldersOpen: true });
     render(<FolderPage view={view} />);
-    const commands = screen.getByRole("radiogroup", { name: "Run commands" });
-    fireEvent.click(within(commands).getByRole("radio", { name: "Never" }));
+    choose("Run commands", "Never");
     expect(calls.onSetFolderTools).toHaveBeenCalledWith("/home/ada/work", ["Bash"], "deny");
     // The level every folder has already: the folder follows them again.
-    fireEvent.click(within(commands).getByRole("radio", { name: "Ask" }));
+    choose("Run commands", "Ask");
     expect(calls.onSetFolderTools).toHaveBeenLastCalledWith("/home/ada/work", ["Bash"], null);
+    // Quiet: only a group of its own says where every folder stands, and the note is left out.
+    expect(screen.getByText("All folders: Ask")).toBeTruthy();
+    expect(screen.queryByText("Same as all folders")).toBeNull();
+    expect(screen.queryByText(/These apply to runs/)).toBeNull();
     press("Change folder…");
     expect(calls.onChangeRoot).toHaveBeenCalledWith("/home/ada/work");
     press("Remove folder");
     press("Remove");
     expect(calls.onRemoveRoot).toHaveBeenCalledWith("/home/ada/work");
+    expect(view.nav).toMatchObject({ openFolder: null, foldersOpen: true });
+  });
+
+  test("a root changed for another folder closes its page, in place of turning into an empty rule", () => {
+    const view = sampleView({ status }, { openFolder: "/home/ada/notes", foldersOpen: true });
+    const { rerender } = render(<FolderPage view={view} />);
+    expect(screen.getByRole("button", { name: "Remove folder" })).toBeTruthy();
+    const changed = sampleStatus({ policy: { ...policy, roots: ["/home/ada/work", "/home/ada/papers"] } });
+    rerender(<FolderPage view={{ ...view, props: { ...view.props, status: changed } }} />);
+    expect(screen.queryByRole("button", { name: "Remove rule" })).toBeNull();
     expect(view.nav).toMatchObject({ openFolder: null, foldersOpen: true });
   });
 

@@ -1,5 +1,5 @@
 // The folders that apps may work in, and one folder's own rules.
-
+import { useEffect, useRef } from "preact/hooks";
 import { entryOf } from "../../lib/words.ts";
 import { OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { FolderList } from "../../permissions/FolderLists.tsx";
@@ -29,9 +29,16 @@ export function FolderPage({ view }: { view: WindowView }) {
   const { status, busy, onSetFolderTools, onRemoveRoot, onChangeRoot, onPickRoot } = view.props;
   const folder = view.nav.openFolder;
   const grant = status?.policy ?? null;
-  if (!folder) return null;
+  const root = !!folder && !!grant?.roots.includes(folder);
   const close = () => view.go({ set: { openFolder: null } });
-  const root = !!grant?.roots.includes(folder);
+  // A root that was changed for another folder is gone from the roots: its page would turn into an empty rule's.
+  const wasRoot = useRef<string | null>(null);
+  const gone = !root && !!grant && folder !== null && wasRoot.current === folder;
+  if (root) wasRoot.current = folder;
+  useEffect(() => {
+    if (gone) close();
+  }, [gone]);
+  if (!folder || gone) return null;
   const onSet = (tools: string[], level: Parameters<typeof onSetFolderTools>[2]) =>
     void onSetFolderTools(folder, tools, level);
   const removeRule = () => {
@@ -55,6 +62,8 @@ export function FolderPage({ view }: { view: WindowView }) {
           onPickRoot={onPickRoot}
           onChange={() => onChangeRoot(folder)}
           onRemove={removeRoot}
+          pick
+          quiet
         />
       ) : (
         <FolderRulesPage
@@ -65,6 +74,8 @@ export function FolderPage({ view }: { view: WindowView }) {
           onSet={onSet}
           onRemove={removeRule}
           rule
+          pick
+          quiet
         />
       )}
     </div>

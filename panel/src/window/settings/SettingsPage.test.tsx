@@ -77,6 +77,7 @@ describe("the list", () => {
   test("signing out asks first, with the account's e-mail, and signs out only when confirmed", () => {
     const onSignOutKorvi = vi.fn();
     render(<SettingsPage view={sampleView({ onSignOutKorvi })} />);
+    expect(screen.getByRole("button", { name: /^Sign out/ }).classList.contains("is-out")).toBe(true);
     press(/^Sign out/);
     const sheet = screen.getByRole("dialog", { name: "Sign out" });
     expect(sheet.textContent).toContain("ada@example.com · this Mac stops running");
@@ -143,8 +144,8 @@ describe("a section's page", () => {
     const calls = { onSetTools: vi.fn(async () => true), onSetBrowser: vi.fn(async () => true), onAddRoot: vi.fn() };
     const view = sampleView(calls, section("rules"));
     render(<SettingsPage view={view} />);
-    const reading = screen.getByRole("radiogroup", { name: "Read and search files" });
-    fireEvent.click(within(reading).getByRole("radio", { name: "Ask" }));
+    press("Read and search files");
+    fireEvent.click(screen.getByRole("option", { name: "Ask" }));
     expect(calls.onSetTools).toHaveBeenCalledWith(["Read", "Glob", "Grep"], "ask");
     fireEvent.click(screen.getByRole("switch", { name: "Let agents use Chrome" }));
     expect(calls.onSetBrowser).toHaveBeenCalledWith(true);
@@ -159,6 +160,9 @@ describe("a section's page", () => {
     render(<SettingsPage view={sampleView(calls, section("machine"), { confirm: calls.confirm })} />);
     press("More");
     expect(calls.onSetConcurrency).toHaveBeenCalledWith(3);
+    press("Split big requests");
+    expect(screen.getByRole("listbox", { name: "Split big requests" })).toBeTruthy();
+    expect(screen.getByText("However many apps ask")).toBeTruthy();
     const disconnect = screen.getByRole("button", { name: /Disconnect this Mac/ });
     expect(disconnect.textContent).toContain("Ends the one pairing here.");
     fireEvent.click(disconnect);

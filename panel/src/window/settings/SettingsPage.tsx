@@ -91,7 +91,14 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
         )}
         <InviteRow view={view} />
         {gates.signedIn && props.onSignOutKorvi && (
-          <SettingsRow icon={paths.out} name="Sign out" danger disabled={props.busy} onPick={onSignOut} />
+          <SettingsRow
+            icon={paths.out}
+            name="Sign out"
+            className="is-out"
+            danger
+            disabled={props.busy}
+            onPick={onSignOut}
+          />
         )}
       </>
     ),

@@ -116,7 +116,7 @@ describe("the update row", () => {
       false,
     ],
     [{ updateDownload: { version: "0.2.0", done: 9, total: 4 } }, "Downloading 100%", true, false],
-    [{ updateDownload: { version: "0.2.0", done: 0, total: null } }, "Downloading …", true, false],
+    [{ updateDownload: { version: "0.2.0", done: 0, total: null } }, "Downloading…", true, false],
     // Ready but not to be applied here: the download, else the version, is what the row can tell.
     [{ update: "0.2.0", onRestartToUpdate: undefined }, "0.1.47", true, false],
   ])("%o reads %s", (more, value, attention, disabled) => {

@@ -153,7 +153,7 @@ export function updateRow({ update, updateDownload, onRestartToUpdate, appVersio
   const value = ready
     ? "Restart to update"
     : downloading
-      ? `Downloading ${share === null ? "…" : `${share}%`}`
+      ? `Downloading${share === null ? "…" : ` ${share}%`}`
       : (appVersion ?? "");
   return { value, attention: !!update || !!updateDownload, disabled: busy && !ready && !downloading };
 }

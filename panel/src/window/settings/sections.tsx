@@ -183,7 +183,15 @@ export function RulesSection({ view }: SectionProps) {
     <div class="page-stack g-rules">
       <SectionHero section="rules" />
       <PageGroup title={byFolder ? "Every folder" : "What apps may do here"} card={false}>
-        <GrantCard grant={grant} busy={busy} onSetTools={onSetTools} onPickRoot={onPickRoot} roots={!byFolder} />
+        <GrantCard
+          grant={grant}
+          busy={busy}
+          onSetTools={onSetTools}
+          onPickRoot={onPickRoot}
+          roots={!byFolder}
+          pick
+          quiet
+        />
       </PageGroup>
       <PageGroup title="By folder" card={false}>
         <FolderList grant={grant} busy={busy} onOpen={open} onAdd={onAddRoot} />
@@ -230,6 +238,7 @@ export function MachineSection({ view }: SectionProps) {
           busy={busy}
           onSetTools={onSetTools}
           onSetConcurrency={onSetConcurrency}
+          pick
         />
       </PageGroup>
       <PageGroup title="About">
