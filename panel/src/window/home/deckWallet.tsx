@@ -102,7 +102,7 @@ function AddItem({
 }) {
   return (
     <li>
-      <button type="button" class={list ? "rv-row wl-row is-add" : "wl-tile is-add"} onClick={onPick}>
+      <button type="button" class={list ? "rv-row wl-row is-add" : "wl-tile rv-caption is-add"} onClick={onPick}>
         <span class="wl-face wl-plus" aria-hidden="true">
           {icon}
         </span>
