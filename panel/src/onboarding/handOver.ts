@@ -1,9 +1,11 @@
-// The closing screen's black narrows onto the home screen's hero card. It lies outside the tree, since it outlives the screen.
+// The closing screen's black narrows onto the home screen's hero. It lies outside the tree, since it outlives the screen.
 import { prefersReducedMotion } from "../lib/motion.ts";
 
 const easing = "cubic-bezier(0.32, 0.72, 0, 1)";
 const narrowing = { duration: 820, easing, fill: "forwards" } as const;
 const patience = 1500;
+/** The home's hero: the deck's, or the clean home's figure, or its first-AI offer on an empty machine. */
+const heroes = ".rv-hero, .ch-main, .ch-empty";
 const pollEvery = 30;
 
 const placeOf = (element: Element) => {
@@ -56,7 +58,7 @@ export function playHandOver(productMark: Element | null): void {
   let waited = 0;
   const poll = setInterval(() => {
     waited += pollEvery;
-    const hero = document.querySelector(".rv-hero");
+    const hero = document.querySelector(heroes);
     if (!hero && waited < patience) return;
     clearInterval(poll);
     if (!hero) return fadeAway(layer, 400);

@@ -6,14 +6,14 @@ import type { MenuAction, Profile } from "../ui/MenuItems.tsx";
 import { initialOf } from "../ui/tiles.tsx";
 import type { WindowView } from "./view.ts";
 
-/** The name part of the e-mail, as words: "ada.lovelace@…" is Ada Lovelace. */
+/** The name part of the e-mail, as words: "ada.lovelace@…" is Ada Lovelace. A profile kept on this Mac has none. */
 export function displayName(owner: Owner | null | undefined): string | null {
   if (!owner?.signedIn) return null;
   const words = (owner.email?.split("@")[0] ?? "")
     .split(/[._-]+/)
     .filter(Boolean)
     .map(capitalised);
-  return words.join(" ") || owner.email || null;
+  return words.join(" ") || owner.email || "You";
 }
 
 export const profileOf = (status: Status | null): Profile | undefined => {

@@ -1,5 +1,6 @@
 // Settings: the list of sections with the window's own rows, and the page of the section that is open.
 import { useState } from "preact/hooks";
+import { hasFeature } from "../../lib/machine.ts";
 import { useHeaderColour } from "../../lib/stores.ts";
 import { useTimeout } from "../../lib/timers.ts";
 import { SettingsHero } from "../../settings/heroes.tsx";
@@ -80,7 +81,8 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
     ),
     Korvi: (
       <>
-        {gates.signedIn && (
+        {/* The badges row takes its place where there are badges. */}
+        {gates.signedIn && !hasFeature(props.status, "badges") && (
           <SettingsRow
             page="site"
             icon={paths.person}
