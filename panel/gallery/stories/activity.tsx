@@ -7,9 +7,10 @@ import { AppActivityTab, AppPermissionsTab, AppTabBack } from "../../src/window/
 import type { ActivityFilter } from "../../src/window/activity/activity.ts";
 import { activityFilter } from "../../src/window/activity/kept.ts";
 import { LocalAppPane } from "../../src/window/activity/LocalAppPage.tsx";
-import { HeadBar, RequestHeader, RequestPage } from "../../src/window/activity/RequestPage.tsx";
+import { RequestHeader, RequestPage } from "../../src/window/activity/RequestPage.tsx";
 import { RunPane } from "../../src/window/activity/RunPane.tsx";
 import { localApp, sampleLog, sampleView, twoAppStatus } from "../../src/window/activity/sampleView.ts";
+import { HeadBar } from "../../src/window/heads.tsx";
 import { MainHeader } from "../../src/window/MainHeader.tsx";
 import "../../src/window/MainWindow.css";
 import { type Nav, navigate, startNav } from "../../src/window/navigation.ts";

@@ -192,25 +192,22 @@ function SettingsRows(props: AiDetailPageProps & { open: Open; setOpen: (open: O
     if (using && ai.choosesModel) return modelDisplay(using).name;
     return using ?? null;
   };
+  const pickerOf = (which: "model" | "effort", label: string, picker: Picker, translate?: boolean) => (
+    <ListPicker
+      label={label}
+      value={picker.value}
+      options={picker.options}
+      onPick={picker.onPick}
+      open={open === which}
+      onOpen={opener(which)}
+      disabled={busy}
+      translate={translate}
+    />
+  );
   return (
     <div class="ai-detail-rows">
       {model && (
-        <Row
-          said="Default model"
-          sub="When an app doesn't pick one"
-          end={
-            <ListPicker
-              label="Model"
-              value={model.value}
-              options={model.options}
-              onPick={model.onPick}
-              open={open === "model"}
-              onOpen={opener("model")}
-              disabled={busy}
-              translate={false}
-            />
-          }
-        />
+        <Row said="Default model" sub="When an app doesn't pick one" end={pickerOf("model", "Model", model, false)} />
       )}
       {model && long && (
         <Row
@@ -218,23 +215,7 @@ function SettingsRows(props: AiDetailPageProps & { open: Open; setOpen: (open: O
           end={<CleanSwitch label="1M context" on={long.on} disabled={busy} onSet={long.onToggle} />}
         />
       )}
-      {effort && (
-        <Row
-          said="Effort"
-          sub="For every run"
-          end={
-            <ListPicker
-              label="Effort"
-              value={effort.value}
-              options={effort.options}
-              onPick={effort.onPick}
-              open={open === "effort"}
-              onOpen={opener("effort")}
-              disabled={busy}
-            />
-          }
-        />
-      )}
+      {effort && <Row said="Effort" sub="For every run" end={pickerOf("effort", "Effort", effort)} />}
       {parts.map((part) => {
         const value = partValue(part);
         return (

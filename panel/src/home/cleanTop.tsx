@@ -28,6 +28,7 @@ import {
   type HomeState,
   shortWord,
 } from "./cleanFigure.ts";
+import "../ui/cleanParts.css";
 import "./cleanTop.css";
 
 export type MenuName = "account" | "ai" | "bell";
@@ -321,7 +322,7 @@ function AccountMenu({ face, owner, menu, opener, onLeave }: AccountProps) {
             <span class="ch-owner-face" aria-hidden="true">
               {face}
             </span>
-            <span class="ch-owner-who">
+            <span class="ch-owner-who ce-lines">
               <b translate={false}>{owner.name}</b>
               {owner.email && <small>{owner.email}</small>}
             </span>
@@ -502,20 +503,26 @@ export function TopBar(props: TopProps) {
   const count = alerts.length;
 
   let middle: ComponentChildren = null;
+  // The pill that opens the AI menu.
+  const menuPill = (face: ComponentChildren) => (
+    <button
+      type="button"
+      class="ch-pill"
+      data-menu
+      aria-haspopup="menu"
+      aria-expanded={open === "ai"}
+      onClick={toggle("ai")}
+    >
+      {face}
+      <ChevronDownIcon />
+    </button>
+  );
   if (figure.many && folded)
-    middle = (
-      <button
-        type="button"
-        class="ch-pill"
-        data-menu
-        aria-haspopup="menu"
-        aria-expanded={open === "ai"}
-        onClick={toggle("ai")}
-      >
+    middle = menuPill(
+      <>
         {marks}
         <span class="ch-pill-text">{figure.caption}</span>
-        <ChevronDownIcon />
-      </button>
+      </>,
     );
   else if (figure.many)
     middle = (
@@ -532,21 +539,13 @@ export function TopBar(props: TopProps) {
       </button>
     );
   else if (figure.shown)
-    middle = (
-      <button
-        type="button"
-        class="ch-pill"
-        data-menu
-        aria-haspopup="menu"
-        aria-expanded={open === "ai"}
-        onClick={toggle("ai")}
-      >
+    middle = menuPill(
+      <>
         <i class="ch-dot" data-tone={figure.trouble ? "warn" : state.tone} aria-hidden="true" />
         <span class="ch-pill-text" translate={false}>
           {figure.shown.name}
         </span>
-        <ChevronDownIcon />
-      </button>
+      </>,
     );
 
   return (

@@ -53,7 +53,7 @@ function Rows({ listings, ranked = false, paired, onPick, onAct }: RowsProps) {
             {ranked && <span class="ex-rank">{at + 1}</span>}
             <button type="button" class="ex-row-main" onClick={() => onPick(listing.id)}>
               <ListingMark listing={listing} className="ex-mark" />
-              <span class="ex-words">
+              <span class="ex-words ce-lines">
                 <b translate={false}>{listing.name}</b>
                 {listing.blurb && <small>{withoutStop(listing.blurb)}</small>}
               </span>
@@ -90,7 +90,7 @@ function Featured({ listings, paired, onPick }: Omit<RowsProps, "onAct">) {
           </span>
           <span class="ex-strip">
             <ListingMark listing={listing} className="ex-strip-mark" />
-            <span class="ex-words">
+            <span class="ex-words ce-lines">
               <b translate={false}>{listing.name}</b>
               {listing.blurb && <small>{withoutStop(listing.blurb)}</small>}
             </span>

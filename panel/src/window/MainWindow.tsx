@@ -12,8 +12,9 @@ import { useConnectGrace, useFold, useSlowStart, useStopping, useToast } from ".
 import { MainHeader } from "./MainHeader.tsx";
 import { inviteText, windowModel } from "./model.ts";
 import { navigate, type Page, scrollFor, scrollKey, startNav, subPageOpen } from "./navigation.ts";
-import { type Overlay, Overlays, overlayOf, PageHeader, Pages, useWindowReads } from "./pages.tsx";
+import { type Overlay, Overlays, overlayOf, PageHeader, Pages } from "./pages.tsx";
 import type { MainWindowProps } from "./props.ts";
+import { useWindowReads } from "./reads.tsx";
 import { UpdateSheet } from "./UpdateSheet.tsx";
 import { useUpdateCheck } from "./useUpdateCheck.ts";
 import type { Confirmation, WindowView } from "./view.ts";

@@ -1,18 +1,15 @@
 // Which page, header and clean overlay the window shows for what is open: the first rule that holds wins.
 import type { ComponentChildren } from "preact";
-import { useEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import { CleanExplore } from "../store/CleanExplore.tsx";
 import { ActivityPage } from "./activity/ActivityPage.tsx";
 import { LocalAppPane } from "./activity/LocalAppPage.tsx";
 import { RequestHeader, RequestPage } from "./activity/RequestPage.tsx";
 import { RunPane } from "./activity/RunPane.tsx";
-import { useLocalAppsPolling } from "./activity/useLocalAppsPolling.ts";
 import { AiHeader, AiPage } from "./ais/AiPage.tsx";
 import { AiPane } from "./ais/AiPane.tsx";
-import { aiOverlay, setupOpen } from "./ais/aiPage.ts";
+import { aiOverlay } from "./ais/aiPage.ts";
 import { MoreAiPane } from "./ais/MoreAiPane.tsx";
-import { SetupSheet } from "./ais/SetupSheet.tsx";
 import { AllAppsHeader, AllAppsPage } from "./home/AllAppsPage.tsx";
 import { AppHeader, AppPage } from "./home/AppPage.tsx";
 import { HomePane } from "./home/cleanHome.tsx";
@@ -130,35 +127,4 @@ export function Overlays({ view, overlay, folded, onFold, spread, onSpread }: Ov
     case "addAi":
       return <MoreAiPane view={view} />;
   }
-}
-
-/** What the window reads as pages open, and what the frame needs to know of the pages. */
-export function useWindowReads(view: WindowView) {
-  const { props, nav } = view;
-  const [icons, setIcons] = useState<Record<string, string>>({});
-  const asked = useRef(new Set<string>());
-  const [spread, setSpread] = useState(false);
-
-  // Local apps with a mark but neither an icon nor a bundle are asked for by name, once a window's life.
-  useEffect(() => {
-    const names = (props.localApps ?? [])
-      .filter((app) => !app.icon && !app.bundle && !asked.current.has(app.name))
-      .map(({ name }) => name);
-    if (names.length === 0) return;
-    for (const name of names) asked.current.add(name);
-    props.onReadAppIcons(names).then(
-      (found) => setIcons((known) => ({ ...known, ...found })),
-      () => {},
-    );
-  }, [props.localApps, props.onReadAppIcons]);
-
-  useLocalAppsPolling(view);
-
-  const settingsShown = nav.page === "settings";
-  useEffect(() => {
-    if (settingsShown) props.onReadChatApps();
-  }, [settingsShown, nav.sectionOpen]);
-
-  const sheets: ComponentChildren = nav.openAi ? <SetupSheet view={view} /> : null;
-  return { icons, spread, setSpread, chats: false, blocking: setupOpen(view), sheets };
 }

@@ -7,12 +7,12 @@ import { AiMark } from "../../ui/AiMark.tsx";
 import type { MenuAction } from "../../ui/MenuItems.tsx";
 import { PickerMenu } from "../../ui/PickerMenu.tsx";
 import { AppIcon } from "../../ui/tiles.tsx";
+import { BackButton, HeadBar } from "../heads.tsx";
 import { PageGroup, PressRow } from "../settings/parts.tsx";
 import type { WindowView } from "../view.ts";
 import { plural } from "./activity.ts";
 import { moveFinding } from "./kept.ts";
 import { aiRows, chatRows, chatsOf, folderRows, localAppLine, moveSources, plainName, shownChats } from "./localApp.ts";
-import { BackButton, HeadBar } from "./RequestPage.tsx";
 import "./LocalAppPage.css";
 
 export function openLocalAppOf(view: WindowView): LocalApp | null {

@@ -9,8 +9,6 @@ import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
 import { ToolKindIcon } from "../../ui/ToolKindIcon.tsx";
 import { BackButton, HeadBar } from "../heads.tsx";
 
-export { BackButton, HeadBar };
-
 import { PageGroup, PageRow } from "../settings/parts.tsx";
 import type { WindowView } from "../view.ts";
 import { answeredFacts, askedFacts, type Fact, isDenied, ruleOf } from "./rules.ts";

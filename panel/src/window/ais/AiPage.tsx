@@ -3,7 +3,7 @@ import { useState } from "preact/hooks";
 import type { AiView } from "../../lib/ais.ts";
 import { PickerMenu } from "../../ui/PickerMenu.tsx";
 import { LogoTile } from "../../ui/tiles.tsx";
-import { BackButton, HeadBar } from "../activity/RequestPage.tsx";
+import { BackButton, HeadBar } from "../heads.tsx";
 import type { WindowView } from "../view.ts";
 import { ComingSoonTab, ModelsTab, OverviewTab, PermissionsTab } from "./AiTabs.tsx";
 import { aiMenu, aiPageOf, comingSoon, headerAction, headerFacts, stateLine } from "./aiPage.ts";

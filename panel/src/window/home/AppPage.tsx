@@ -13,9 +13,9 @@ import type { MenuAction } from "../../ui/MenuItems.tsx";
 import { PickerMenu } from "../../ui/PickerMenu.tsx";
 import { AppActivityTab, AppPermissionsTab } from "../activity/AppTabs.tsx";
 import { appNameOf, runTitle, runtimeOf } from "../activity/activity.ts";
-import { BackButton, HeadBar } from "../activity/RequestPage.tsx";
 import { sharesPassport } from "../activity/rules.ts";
 import { aiNameOf } from "../activity/runPage.tsx";
+import { BackButton, HeadBar } from "../heads.tsx";
 import type { WindowView } from "../view.ts";
 import {
   type AppSubject,

@@ -163,7 +163,7 @@ function Pick({ pick, waiting, onPick }: { pick: StartPick; waiting: boolean; on
     <li class="gs-pick">
       <button
         type="button"
-        class="gs-listing"
+        class="rv-pill gs-listing"
         aria-describedby={tip}
         aria-busy={waiting || undefined}
         onClick={() => onPick(listing)}

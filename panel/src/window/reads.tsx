@@ -1,0 +1,37 @@
+// What the window reads as its pages open, and what the frame must know of them.
+import type { ComponentChildren } from "preact";
+import { useEffect, useRef, useState } from "preact/hooks";
+import { useLocalAppsPolling } from "./activity/useLocalAppsPolling.ts";
+import { setupOpen } from "./ais/aiPage.ts";
+import { SetupSheet } from "./ais/SetupSheet.tsx";
+import type { WindowView } from "./view.ts";
+
+export function useWindowReads(view: WindowView) {
+  const { props, nav } = view;
+  const [icons, setIcons] = useState<Record<string, string>>({});
+  const asked = useRef(new Set<string>());
+  const [spread, setSpread] = useState(false);
+
+  // Local apps with a mark but neither an icon nor a bundle are asked for by name, once a window's life.
+  useEffect(() => {
+    const names = (props.localApps ?? [])
+      .filter((app) => !app.icon && !app.bundle && !asked.current.has(app.name))
+      .map(({ name }) => name);
+    if (names.length === 0) return;
+    for (const name of names) asked.current.add(name);
+    props.onReadAppIcons(names).then(
+      (found) => setIcons((known) => ({ ...known, ...found })),
+      () => {},
+    );
+  }, [props.localApps, props.onReadAppIcons]);
+
+  useLocalAppsPolling(view);
+
+  const settingsShown = nav.page === "settings";
+  useEffect(() => {
+    if (settingsShown) props.onReadChatApps();
+  }, [settingsShown, nav.sectionOpen]);
+
+  const sheets: ComponentChildren = nav.openAi ? <SetupSheet view={view} /> : null;
+  return { icons, spread, setSpread, chats: false, blocking: setupOpen(view), sheets };
+}
