@@ -7,7 +7,9 @@
 #include "ask/quick_ask.hpp"
 #include "audit/activity.hpp"
 #include "base/clock.hpp"
+#include "base/environment.hpp"
 #include "local_apps/scan.hpp"
+#include "models/hub.hpp"
 #include "models/pull.hpp"
 #include "notify/notices.hpp"
 #include "policy/editor.hpp"
@@ -42,7 +44,7 @@ struct AppState {
   AiTools ai_tools{worker, context.deployment.install_scripts};
   SignIn sign_in{worker, window};
   QuickAsks quick_asks{runner, events, clock, tasks};
-  ModelHub model_hub = context.deployment.model_hub;
+  ModelHub model_hub = hub_with_mirror(context.deployment.model_hub, environment_text("HF_ENDPOINT"));
   ModelPulls model_pulls{worker};
   Approver approver{tasks, clock, events, window, folder_chooser, notices};
   AuditLog audit_log{tasks};

@@ -1,8 +1,18 @@
 #include "models/hub.hpp"
 
 #include "base/text.hpp"
+#include "base/url.hpp"
 
 namespace korvi {
+
+ModelHub hub_with_mirror(ModelHub hub, const std::optional<std::string>& mirror) {
+  const auto url = mirror ? parse_url(*mirror) : std::nullopt;
+  if (!url || (url->scheme != "http" && url->scheme != "https") || url->host.empty() || !url->credentials.empty())
+    return hub;
+  hub.origin = url->text;
+  while (hub.origin.ends_with('/')) hub.origin.pop_back();
+  return hub;
+}
 
 std::optional<std::string> hub_repository(const ModelHub& hub, std::string_view reference) {
   if (!reference.starts_with(hub.prefix)) return std::nullopt;

@@ -8,6 +8,10 @@
 
 namespace korvi {
 
+// The hub as deployed, or the mirror that the person names in HF_ENDPOINT, which the hub's own tools also read.
+// A mirror must be an http or https address; anything else is ignored.
+ModelHub hub_with_mirror(ModelHub hub, const std::optional<std::string>& mirror);
+
 // The repository that a model reference names; nothing unless the reference is one of the hub's.
 std::optional<std::string> hub_repository(const ModelHub& hub, std::string_view reference);
 

@@ -1,9 +1,12 @@
-import { expect, test, vi } from "vitest";
+import { act } from "@testing-library/preact";
+import { expect, onTestFinished, test, vi } from "vitest";
 import { refusing } from "../../fakeBridge.ts";
 import { renderFeature } from "../../renderFeature.ts";
 import { useModels } from "./useModels.ts";
 
 const model = "qwen3:8b";
+
+const frame = () => act(() => new Promise<void>((drawn) => requestAnimationFrame(() => drawn())));
 
 test.each([
   ["korvi://pull", "pull"],
@@ -17,9 +20,32 @@ test.each([
     [{ model, done: true, error: null }, 1],
   ] as const) {
     await panel.emit(event, progress);
+    await frame();
     expect(panel.now().props[shownAs]).toEqual(progress);
     expect(refreshStatus).toHaveBeenCalledTimes(refreshes);
   }
+});
+
+test("a flood of progress is drawn once a frame, and the end of a pull at once", async () => {
+  vi.useFakeTimers({ toFake: ["requestAnimationFrame", "cancelAnimationFrame"] });
+  onTestFinished(() => void vi.useRealTimers());
+  let renders = 0;
+  const panel = await renderFeature((bridge) => {
+    renders++;
+    return useModels(bridge, vi.fn());
+  });
+  const before = renders;
+  for (let completed = 1; completed <= 50; completed++)
+    await panel.emit("korvi://pull", { model, total: 50, completed });
+  expect(panel.now().props.pull).toBeNull();
+  await act(() => void vi.advanceTimersToNextFrame());
+  expect([panel.now().props.pull?.completed, renders - before]).toEqual([50, 1]);
+
+  await panel.emit("korvi://pull", { model, total: 50, completed: 51 });
+  await panel.emit("korvi://pull", { model, done: true, error: null });
+  expect(panel.now().props.pull).toEqual({ model, done: true, error: null });
+  await act(() => void vi.advanceTimersToNextFrame());
+  expect(panel.now().props.pull).toEqual({ model, done: true, error: null });
 });
 
 test("a pull shows as starting, and ends with the refusal when it cannot start", async () => {

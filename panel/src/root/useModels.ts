@@ -1,13 +1,15 @@
 // Finding models and downloading one into a local runtime.
 import { useState } from "preact/hooks";
 import type { JobProgress, PullEvent } from "../lib/models.ts";
+import { useFrameState } from "../lib/timers.ts";
 import type { ModelsProps } from "../models/props.ts";
 import type { Bridge } from "./bridge.ts";
 import { ignore } from "./useCalls.ts";
 import { useProgramEvent } from "./useProgramEvent.ts";
 
 export function useModels(bridge: Bridge, refreshStatus: () => unknown) {
-  const [pull, setPull] = useState<PullEvent | null>(null);
+  // A download reports many times a second: only its last word of each frame is drawn, and its end at once.
+  const [pull, pullShown] = useFrameState<PullEvent | null>(null);
   const [install, setInstall] = useState<JobProgress | null>(null);
 
   const follow =
@@ -16,7 +18,11 @@ export function useModels(bridge: Bridge, refreshStatus: () => unknown) {
       show(progress);
       if (progress.done && !progress.error) refreshStatus();
     };
-  useProgramEvent(bridge, "korvi://pull", follow<PullEvent>(setPull));
+  useProgramEvent(
+    bridge,
+    "korvi://pull",
+    follow<PullEvent>((progress) => (progress.done ? pullShown.now(progress) : pullShown.later(progress))),
+  );
   useProgramEvent(bridge, "korvi://install", follow<JobProgress>(setInstall));
 
   const props: ModelsProps = {
@@ -26,10 +32,10 @@ export function useModels(bridge: Bridge, refreshStatus: () => unknown) {
     onModelOptions: (id) => bridge.invoke("model_options", { id }),
     onModelCard: (id) => bridge.invoke("model_card", { id }),
     onPullModel(runtime, model) {
-      setPull({ model, status: "Starting…" });
+      pullShown.now({ model, status: "Starting…" });
       bridge
         .invoke("pull_model", { runtime, model })
-        .catch((refusal) => setPull({ model, done: true, error: String(refusal) }));
+        .catch((refusal) => pullShown.now({ model, done: true, error: String(refusal) }));
     },
     onCancelPull: () => bridge.invoke("cancel_pull").catch(ignore),
     onSiteShot: (url) => bridge.invoke("site_shot", { url }).catch(() => null),

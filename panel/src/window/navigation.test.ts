@@ -1,14 +1,26 @@
 import { describe, expect, it } from "vitest";
+import type { ModelResult } from "../lib/models.ts";
 import { navigate, scrollFor, scrollKey, show_page, startNav } from "./navigation.ts";
+
+const qwen: ModelResult = {
+  id: "qwen3:8b",
+  name: "qwen3:8b",
+  owner: "qwen",
+  downloads: 0,
+  likes: 0,
+  suggested: true,
+  blurb: null,
+  kind: "General",
+};
 
 describe("show_page", () => {
   it("closes every sub-page but keeps the model search", () => {
     const deep = navigate(startNav, {
-      set: { openApp: "notes", openRun: "r1", searchOpen: true, gettingRuntime: "ollama", openModel: "qwen" },
+      set: { openApp: "notes", openRun: "r1", searchOpen: true, gettingRuntime: "ollama", openModel: qwen },
     });
     const home = show_page(deep, "activity");
     expect(home).toMatchObject({ page: "activity", openApp: null, openRun: null, searchOpen: false });
-    expect(home).toMatchObject({ gettingRuntime: "ollama", openModel: "qwen" });
+    expect(home).toMatchObject({ gettingRuntime: "ollama", openModel: qwen });
   });
 
   it("remembers the page that Settings was entered from, and only from another page", () => {

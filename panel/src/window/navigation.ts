@@ -1,5 +1,6 @@
 // Which page and sub-page is open: one state, changed only through `navigate`.
 import type { ActivityEntry } from "../lib/activity.ts";
+import type { ModelResult } from "../lib/models.ts";
 import type { PassportKey, SettingsKey } from "../settings/sections.ts";
 
 export type Page = "status" | "activity" | "context" | "explore" | "settings";
@@ -51,7 +52,7 @@ export interface Nav {
   pendingConfirm: PendingConfirm | null;
   /** Kept by `show`: the model search of a local runtime, and one model in it. */
   gettingRuntime: string | null;
-  openModel: string | null;
+  openModel: ModelResult | null;
   /** The Chats page's app filter. */
   pickedLocalApp: string | null;
   /** A chat, and a folder, that the Chats page opens once it shows, and then clears. */
@@ -162,7 +163,7 @@ export function scrollKey(nav: Nav, modelSearch = ""): string {
     nav.openBadge && `badge:${nav.openBadge}`,
     nav.gettingRuntime && "getting",
     nav.gettingRuntime && modelSearch,
-    nav.openModel && `model:${nav.openModel}`,
+    nav.openModel && `model:${nav.openModel.id}`,
     nav.openRun && `run:${nav.openRun}`,
     nav.openRequest && "asked",
     nav.openFolder && `folder:${nav.openFolder}`,

@@ -1,4 +1,5 @@
 // Search, download options and cards, with the real curl and df against a hub on loopback.
+#include "models/hub.hpp"
 #include "models/card.hpp"
 #include "models/disk.hpp"
 #include "models/options.hpp"
@@ -185,6 +186,21 @@ TEST_F(ModelHubTest, ACardMakesDoWithWhatIsPublished) {
                                      {R"({"gguf":{"total":70553706496}})", R"("params":"71B")"}}) {
     serve(record);
     EXPECT_THAT(answer(model_card, "hub.test/a/b"), HasSubstr(part)) << record;
+  }
+}
+
+TEST(HubMirror, OnlyAPlainWebAddressReplacesTheHub) {
+  const ModelHub deployed{.origin = "https://hub.example", .prefix = "hub.test/"};
+  for (const auto& [mirror, origin] :
+       {std::pair<std::optional<std::string>, std::string>{std::nullopt, "https://hub.example"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
+        {"https://mirror.example/hub//", "https://mirror.example/hub"},
+        {"file:///etc", "https://hub.example"},
+        {"mirror.example", "https://hub.example"},
+        {"https://name:secret@mirror.example", "https://hub.example"}}) {
+    const auto hub = hub_with_mirror(deployed, mirror);
+    EXPECT_EQ(hub.origin, origin) << mirror.value_or("none");
+    EXPECT_EQ(hub.prefix, "hub.test/");
   }
 }
 

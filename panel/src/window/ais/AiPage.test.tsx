@@ -64,13 +64,15 @@ describe("the AI limits pane", () => {
     expect(props.onSignIn).toHaveBeenCalledWith("codex");
   });
 
-  it("lists a local runtime's models, and makes one the default", () => {
+  it("lists a local runtime's models, makes one the default, and opens its model search", () => {
     const props = spies();
-    render(<AiPane view={aisView(props, { openAi: "ollama" })} />);
+    const view = aisView(props, { openAi: "ollama" });
+    render(<AiPane view={view} />);
     expect(screen.getByText("Open models, on this Mac")).toBeTruthy();
-    expect(screen.queryByRole("button", { name: /Get models/ })).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: /gpt-oss/ }));
     expect(props.onSetDefaultModel).toHaveBeenCalledWith("ollama", "gpt-oss:20b");
+    fireEvent.click(screen.getByRole("button", { name: /Get models/ }));
+    expect(view.nav).toMatchObject({ openAi: "ollama", gettingRuntime: "ollama", openModel: null });
   });
 
   it("draws nothing where another view shows", () => {

@@ -6,7 +6,7 @@ import { LogoTile } from "../../ui/tiles.tsx";
 import { BackButton, HeadBar } from "../heads.tsx";
 import type { WindowView } from "../view.ts";
 import { ComingSoonTab, ModelsTab, OverviewTab, PermissionsTab } from "./AiTabs.tsx";
-import { aiMenu, aiPageOf, comingSoon, headerAction, headerFacts, stateLine } from "./aiPage.ts";
+import { aiMenu, aiPageOf, comingSoon, headerAction, headerFacts, openModelSearch, stateLine } from "./aiPage.ts";
 import { closeAiPage } from "./aiTransition.ts";
 import "./AiPage.css";
 
@@ -40,7 +40,12 @@ function HeaderAction({ view, ai }: { view: WindowView; ai: AiView }) {
       </button>
     );
   if (action === "offered") return <span class="aic-pill">Offered</span>;
-  // The models of a local runtime are got from its model search, which comes with the models pages.
+  if (action === "getModels")
+    return (
+      <button type="button" class="aic-act" onClick={() => openModelSearch(view, ai.id)}>
+        Get models
+      </button>
+    );
   return null;
 }
 

@@ -7,7 +7,18 @@ import { LogoTile } from "../../ui/tiles.tsx";
 import { isSignedOut } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { aiModels, allowsAll, keepsDefault, localRows, modelChoices, pickerOptions } from "./aiModels.ts";
-import { accountOf, aiPageOf, aiTabs, canSignOut, isLocal, paneFacts, paneTrouble, planLine } from "./aiPage.ts";
+import {
+  accountOf,
+  aiPageOf,
+  aiTabs,
+  canSignOut,
+  getsModels,
+  isLocal,
+  openModelSearch,
+  paneFacts,
+  paneTrouble,
+  planLine,
+} from "./aiPage.ts";
 import { closeAiPage } from "./aiTransition.ts";
 
 const auto = { value: "", short: "Auto", said: "Auto" };
@@ -66,7 +77,6 @@ export function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAi
     onPermissions: () => view.go({ set: { aiTab: "Permissions" } }),
     account: isSignedOut(ai) || local ? null : accountOf(ai),
     onSignOut: canSignOut(ai) ? () => void props.onSignOutAi(ai.id) : null,
-    // Getting more models comes with the model search of a local runtime.
     local: local
       ? {
           models: localRows(ai).map(({ id, name, line, family, on }) => ({
@@ -77,6 +87,7 @@ export function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAi
             mark: <LogoTile id={family ?? baseId(ai.id)} name={name} />,
           })),
           onDefault: (id) => void props.onSetDefaultModel(ai.id, id),
+          onGet: getsModels(ai) ? () => openModelSearch(view, ai.id) : null,
         }
       : null,
     onBack: () => void closeAiPage(view),

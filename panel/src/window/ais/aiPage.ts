@@ -88,6 +88,13 @@ export function stateLine(ai: AiView): string {
   return "Signed in, and ready to serve your apps.";
 }
 
+/** Models are got for a local runtime that is here and running. */
+export const getsModels = (ai: AiView) => ai.installed && !ai.stopped && isLocal(ai);
+
+/** Opens the model search of a local runtime. */
+export const openModelSearch = (view: { go: (action: { set: Partial<Nav> }) => void }, id: string) =>
+  view.go({ set: { gettingRuntime: id, openModel: null } });
+
 /** What the header offers to do: start it, get models for it, or say that apps are offered it. */
 export function headerAction(ai: AiView): "start" | "getModels" | "offered" | null {
   if (!ai.installed) return null;

@@ -38,7 +38,10 @@ export function SectionHeader({ view }: { view: WindowView }) {
   const { nav } = view;
   const anchor = useRef<HTMLDivElement>(null);
   const section = shownSection(nav.settingsSection, gatesOf(view.props));
-  const gone = useHeroGone(anchor, [nav.page, section, nav.passportPage, nav.gettingRuntime, nav.openModel].join("|"));
+  const gone = useHeroGone(
+    anchor,
+    [nav.page, section, nav.passportPage, nav.gettingRuntime, nav.openModel?.id].join("|"),
+  );
   return (
     <div ref={anchor} class="head-page">
       <HeadBar back={<BackButton label="Settings" onBack={() => view.go({ set: { sectionOpen: false } })} />}>
