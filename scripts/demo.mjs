@@ -5,6 +5,7 @@ import { once } from "node:events";
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { homedir, tmpdir } from "node:os";
 import { join } from "node:path";
+import { startLocalModels } from "../tests/support/local-models.mjs";
 import { endRunningCalls } from "../tests/support/scripted-worker/calls.mjs";
 import { giveCue } from "../tests/support/scripted-worker/cues.mjs";
 import { installProgram, prepareHome } from "../tests/support/scripted-worker/install.mjs";
@@ -46,10 +47,18 @@ process.on("exit", () => {
 });
 for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) process.on(signal, () => process.exit(0));
 
+// The sample machine's Ollama and the model hub answer on loopback, at the pace of a real one.
+const ollama = sampleMachine.runtimes.find(({ id }) => id === "ollama");
+const local = await startLocalModels({ paceMs: 40, held: ollama.models });
+env.HF_ENDPOINT = local.hub;
+const runtimes = sampleMachine.runtimes.map((runtime) =>
+  runtime === ollama ? { ...runtime, endpoint: local.ollama } : runtime,
+);
+
 const program = installProgram(join(project, "build/release/bin/korvi"), root);
-prepareHome(korviHome, sampleMachine);
+prepareHome(korviHome, { ...sampleMachine, runtimes });
 for (const folder of [tools, join(korviHome, "work")]) mkdirSync(folder);
-symlinkSync("/bin/ps", join(tools, "ps"));
+for (const tool of ["ps", "curl", "df"]) symlinkSync(`/usr/bin/${tool}`, join(tools, tool));
 writeFileSync(join(tools, "hostname"), `#!/bin/sh\necho ${hostname}\n`, { mode: 0o755 });
 
 // On the person's own bus, the program would hand over to a Korvi that is already running.

@@ -1,8 +1,7 @@
 // A local model runtime and a model hub on loopback, for the window's tests and the demo.
 //
-// The runtime answers every question by streaming its words back; a question with "keep talking" in it never
-// finishes. A pull streams its progress and succeeds, except a tag that ends in "-broken", which fails, and one
-// that ends in "-slow", which waits after its first step until it is cut off.
+// The runtime answers every question by streaming its words back, and a pull streams its progress and succeeds.
+// A test can turn either to fail or to hang after its first lines, until the program cuts it off.
 import { once } from "node:events";
 import { createServer } from "node:http";
 
@@ -85,10 +84,12 @@ function answerOf(turns) {
   const question = String(turns.at(-1)?.content ?? "").trim();
   const earlier = turns.filter(({ role }) => role === "user").length - 1;
   const follow = earlier > 0 ? ` This is a follow-up to ${earlier} earlier question${earlier === 1 ? "" : "s"}.` : "";
-  return `You asked: ${question}.${follow}\n\nA local model answered this on your own computer, word by word.`;
+  const asked = /[.?!]$/.test(question) ? question : `${question}.`;
+  return `You asked: ${asked}${follow}\n\nA local model answered this on your own computer, word by word.`;
 }
 
-function runtime({ paceMs, held }) {
+function runtime(settings) {
+  const { paceMs, held } = settings;
   return async (request, response) => {
     const url = new URL(request.url ?? "/", "http://runtime");
     if (url.pathname === "/api/version") return response.end(JSON.stringify({ version: "0.14.2" }));
@@ -100,25 +101,24 @@ function runtime({ paceMs, held }) {
       const { messages = [] } = await readBody(request);
       const turns = messages.filter(({ role }) => role !== "system");
       const pieces = wordsOf(answerOf(turns)).map((word) => ({ message: { role: "assistant", content: word } }));
-      const hold = /keep talking/i.test(String(turns.at(-1)?.content));
-      return stream(response, hold ? pieces : [...pieces, { done: true }], { paceMs, hold });
+      const hold = settings.answers === "hang";
+      return stream(response, hold ? pieces.slice(0, 3) : [...pieces, { done: true }], { paceMs, hold });
     }
     if (url.pathname === "/api/pull") {
       const { model = "", name = "" } = await readBody(request);
-      return pull(response, String(model || name), { paceMs, held });
+      return pull(response, String(model || name), settings);
     }
     response.writeHead(404).end();
   };
 }
 
-async function pull(response, model, { paceMs, held }) {
+async function pull(response, model, { paceMs, held, pulls }) {
   const total = 2_000_000_000;
   const steps = [{ status: "pulling manifest" }];
   for (let part = 1; part <= 8; part++)
     steps.push({ status: "pulling 6a0746a1ec1a", digest: "sha256:6a0746a1ec1a", total, completed: (total * part) / 8 });
-  if (model.endsWith("-broken"))
-    return stream(response, [...steps.slice(0, 2), { error: "the file is damaged" }], { paceMs });
-  if (model.endsWith("-slow")) return stream(response, steps.slice(0, 2), { paceMs, hold: true });
+  if (pulls === "fail") return stream(response, [...steps.slice(0, 2), { error: "the file is damaged" }], { paceMs });
+  if (pulls === "hang") return stream(response, steps.slice(0, 2), { paceMs, hold: true });
   // Held from just before the last line, so that a status read after it finds the model.
   const ending = [{ status: "verifying sha256 digest" }, { status: "success" }];
   await stream(response, [...steps, ...ending], { paceMs, beforeLast: () => held.add(model) });
@@ -162,17 +162,26 @@ async function listen(handler) {
 }
 
 /**
- * Starts both. `paceMs` spaces the streamed lines; `held` names the models the runtime has already.
+ * Starts both. `paceMs` spaces the streamed lines; `held` names the models the runtime has already. What it gives
+ * has `answers` and `pulls`, "finish" at first, which may be set to "fail" (pulls only) or "hang".
  * @param {{ paceMs?: number, held?: string[] }} options
  */
 export async function startLocalModels({ paceMs = 0, held = [] } = {}) {
-  const models = new Set(held);
-  const ollama = await listen(runtime({ paceMs, held: models }));
+  const settings = { paceMs, held: new Set(held), answers: "finish", pulls: "finish" };
+  const ollama = await listen(runtime(settings));
   const modelHub = await listen(hub());
   return {
     ollama: ollama.origin,
     hub: modelHub.origin,
-    held: models,
+    get held() {
+      return settings.held;
+    },
+    set answers(how) {
+      settings.answers = how;
+    },
+    set pulls(how) {
+      settings.pulls = how;
+    },
     close() {
       for (const { server } of [ollama, modelHub]) {
         server.closeAllConnections();

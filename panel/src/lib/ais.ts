@@ -138,3 +138,14 @@ const efforts = [
 ];
 
 export const effortLevels = (id: string) => (id === "claude-code" || id === "codex" ? efforts : []);
+
+const cardTints = {
+  "claude-code": "#d97757",
+  codex: "#6e7bff",
+  ollama: "#8e8e93",
+  gemini: "#4f8cff",
+  opencode: "#8e8e93",
+};
+
+/** A runtime's own colour, which tints its cards. */
+export const cardTint = (id: string) => entryOf(cardTints, baseId(id)) ?? "#8e8e93";

@@ -1,4 +1,6 @@
 // All that the program tells the panel, gathered from one hook a feature.
+import { useMemo } from "preact/hooks";
+import { askTransportOf } from "./askTransport.ts";
 import type { Bridge } from "./bridge.ts";
 import { useAiTools } from "./useAiTools.ts";
 import { useApprovals } from "./useApprovals.ts";
@@ -36,6 +38,7 @@ export function usePanel(bridge: Bridge) {
   const chats = useChats(bridge, calls, localApps.reload);
   const lending = useLending(bridge, calls);
   const store = useStore(bridge);
+  const onQuickAsk = useMemo(() => askTransportOf(bridge), [bridge]);
 
   const windowProps = {
     status,
@@ -56,6 +59,7 @@ export function usePanel(bridge: Bridge) {
     ...chats.props,
     ...lending.props,
     ...store.props,
+    onQuickAsk,
     onRefresh() {
       machine.refreshStatus();
       for (const feature of [store, passport, chats, lending, updates]) feature.reload();

@@ -11,6 +11,7 @@ import { AppsSearchField } from "./home/AllAppsPage.tsx";
 import { useConnectGrace, useFold, useSlowStart, useStopping, useToast } from "./hooks.ts";
 import { MainHeader } from "./MainHeader.tsx";
 import { inviteText, windowModel } from "./model.ts";
+import { ModelSearchSheet } from "./models/ModelPages.tsx";
 import { navigate, type Page, scrollFor, scrollKey, startNav, subPageOpen } from "./navigation.ts";
 import { type Overlay, Overlays, overlayOf, PageHeader, Pages } from "./pages.tsx";
 import type { MainWindowProps } from "./props.ts";
@@ -183,6 +184,7 @@ export function MainWindow(props: MainWindowProps) {
               onSpread={reads.setSpread}
             />
           )}
+          <ModelSearchSheet view={view} />
           {/* Above the overlays, which would hide the body's line. */}
           {props.error && overlay && (
             <p class="error error-over" role="alert">

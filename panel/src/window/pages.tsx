@@ -10,16 +10,19 @@ import { AiHeader, AiPage } from "./ais/AiPage.tsx";
 import { AiPane } from "./ais/AiPane.tsx";
 import { aiOverlay } from "./ais/aiPage.ts";
 import { MoreAiPane } from "./ais/MoreAiPane.tsx";
+import { AskHeader, AskPage } from "./ask/AskPage.tsx";
 import { AllAppsHeader, AllAppsPage } from "./home/AllAppsPage.tsx";
 import { AppHeader, AppPage } from "./home/AppPage.tsx";
 import { HomePane } from "./home/cleanHome.tsx";
+import { ModelHeader, ModelPagePane } from "./models/ModelPages.tsx";
 import { subPageOpen } from "./navigation.ts";
 import { FolderPage, FoldersPage } from "./settings/FolderPages.tsx";
 import { FolderHeader, FoldersHeader, SectionHeader } from "./settings/headers.tsx";
 import { SettingsPage } from "./settings/SettingsPage.tsx";
 import type { WindowView } from "./view.ts";
 
-export type Overlay = "home" | "ai" | "localApp" | "run" | "addAi" | "explore";
+/** "models" is drawn by `ModelSearchSheet`, which outlives it while a model's page is open. */
+export type Overlay = "home" | "ai" | "localApp" | "run" | "addAi" | "explore" | "models";
 
 /** The clean design's full-window pages, which cover the header and the body. */
 export function overlayOf(view: WindowView): Overlay | null {
@@ -27,6 +30,7 @@ export function overlayOf(view: WindowView): Overlay | null {
   const sub = subPageOpen(nav);
   if (nav.page === "status" && !sub && !nav.searchOpen) return "home";
   if (nav.openRequest) return null;
+  if (nav.gettingRuntime) return nav.openModel ? null : "models";
   if (nav.openRun) return "run";
   if (nav.openLocalApp) return "localApp";
   if (nav.openAi && aiOverlay(view)) return "ai";
@@ -41,6 +45,8 @@ export function PageHeader({ view, fallback }: { view: WindowView; fallback: Com
   if (nav.page === "settings" && nav.sectionOpen && !subPageOpen(nav)) return <SectionHeader view={view} />;
   if (nav.openFolder) return <FolderHeader view={view} />;
   if (nav.foldersOpen) return <FoldersHeader view={view} />;
+  if (nav.openModel) return <ModelHeader view={view} />;
+  if (nav.askOpen) return <AskHeader view={view} />;
   if (nav.openAi) return <AiHeader view={view} />;
   if (nav.openApp) return <AppHeader view={view} />;
   if (nav.allAppsOpen) return <AllAppsHeader view={view} />;
@@ -53,6 +59,8 @@ function subPage(view: WindowView): ComponentChildren {
   if (nav.openRequest) return <RequestPage view={view} />;
   if (nav.openFolder) return <FolderPage view={view} />;
   if (nav.foldersOpen) return <FoldersPage view={view} />;
+  if (nav.openModel) return <ModelPagePane view={view} />;
+  if (nav.askOpen) return <AskPage view={view} />;
   if (nav.openAi) return <AiPage view={view} />;
   if (nav.openApp) return <AppPage view={view} />;
   if (nav.allAppsOpen) return <AllAppsPage view={view} />;
@@ -126,5 +134,7 @@ export function Overlays({ view, overlay, folded, onFold, spread, onSpread }: Ov
       return <AiPane view={view} />;
     case "addAi":
       return <MoreAiPane view={view} />;
+    case "models":
+      return null;
   }
 }

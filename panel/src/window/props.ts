@@ -1,5 +1,6 @@
 // The main window's properties, by feature. The root gives them all; the window calls no command itself.
 import type { AiToolsProps } from "../ais/props.ts";
+import type { AskProps } from "../ask/props.ts";
 import type { ChatsProps, LocalAppsProps } from "../chats/props.ts";
 import type { LendingProps } from "../lending/props.ts";
 import type { ActivityEntry } from "../lib/activity.ts";
@@ -111,6 +112,7 @@ export type MainWindowProps = MachineProps &
   ShellProps &
   PolicyProps &
   AiToolsProps &
+  AskProps &
   ChatsProps &
   LocalAppsProps &
   PassportProps &

@@ -16,13 +16,22 @@ function policyInForce() {
   };
 }
 
-export function probe({ version, runtimes, unusable, haveApps, account }) {
+/** A runtime with an endpoint, like the loopback Ollama of the tests and the demo, lists the models it holds now. */
+async function withHeldModels(runtime) {
+  if (!runtime.endpoint) return runtime;
+  const { models } = await (await fetch(`${runtime.endpoint}/api/tags`)).json();
+  const known = new Map(runtime.modelInfo?.map((info) => [info.name, info]));
+  const modelInfo = models.map(({ name, size }) => known.get(name) ?? { name, size, family: null });
+  return { ...runtime, models: modelInfo.map(({ name }) => name), modelInfo };
+}
+
+export async function probe({ version, runtimes, unusable, haveApps, account }) {
   const { pairings, signedInAt } = readState();
   const newest = pairings.at(-1);
   answer({
     version,
     paired: pairings.length > 0,
-    runtimes,
+    runtimes: runtimes && (await Promise.all(runtimes.map(withHeldModels))),
     unusable,
     haveApps,
     policy: policyInForce(),

@@ -1,4 +1,5 @@
 // Plays the service's worker from a scenario, for the tests and the demo. It is not shipped.
+import { ask } from "./ask.mjs";
 import { recordCall } from "./calls.mjs";
 import { readScenario } from "./home.mjs";
 import { crash, refuse } from "./output.mjs";
@@ -19,6 +20,7 @@ const handlers = new Map([
   ["--reset", reset],
   ["signin", signIn],
   ["signout", signOut],
+  ["ask", ask],
 ]);
 
 const words = process.argv.slice(2);

@@ -1,10 +1,10 @@
 // The simpler hero: one ring for the AI nearest its weekly limit, and a card for each AI under it.
+import { cardTint } from "../../lib/ais.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { minutesText } from "../../lib/times.ts";
 import { LogoTile } from "../../ui/tiles.tsx";
 import { type HeroAi, heroFacts, placed, tasksWord, type Week } from "./heroModel.ts";
-import { cardTint } from "./tables.ts";
 import { UsedLeftFlip } from "./UsedLeftFlip.tsx";
 import "./WeekRingHero.css";
 

@@ -9,7 +9,7 @@ export { PokeTile } from "./PokeTile.tsx";
 export { averageIconColour, useIconColour } from "./pictures.ts";
 export { ScreenshotStrip, TrimmedShot } from "./ScreenshotStrip.tsx";
 export { StatusHero, type StatusHeroProps } from "./StatusHero.tsx";
-export { barColour, cardSkins, cardTint, ringColour } from "./tables.ts";
+export { barColour, cardSkins, ringColour } from "./tables.ts";
 export { UsedLeftFlip } from "./UsedLeftFlip.tsx";
 export { usePressOnce } from "./usePressOnce.ts";
 export { WeekRingHero } from "./WeekRingHero.tsx";

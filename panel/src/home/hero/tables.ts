@@ -22,16 +22,6 @@ const barColours = {
 
 export const barColour = (id: string) => entryOf(barColours, baseId(id)) ?? "#6470e6";
 
-const cardTints = {
-  "claude-code": "#d97757",
-  codex: "#6e7bff",
-  ollama: "#8e8e93",
-  gemini: "#4f8cff",
-  opencode: "#8e8e93",
-};
-
-export const cardTint = (id: string) => entryOf(cardTints, baseId(id)) ?? "#8e8e93";
-
 const brandSkins = {
   claude: "claude",
   "claude-code": "claude",

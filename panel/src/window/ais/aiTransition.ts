@@ -9,7 +9,6 @@ interface Transition {
 
 type Start = (update: () => Promise<void>) => Transition;
 
-const named = "ai-card";
 /** However the page draws, the transition is over by then. */
 export const transitionMs = 300;
 /** The AI's page as a whole: the limits pane, or the AI screen. */
@@ -41,13 +40,14 @@ const aiPage = () => document.querySelector<HTMLElement>(pageSelector);
 const drawn = () => new Promise<void>((done) => setTimeout(done));
 
 /**
- * Makes `change` inside the "ai-card" view transition, from the element `from` finds now to the one `to` finds once
+ * Makes `change` inside the view transition `named`, from the element `from` finds now to the one `to` finds once
  * the change is drawn. Without view transitions, without either element, or under reduced motion it changes at once.
  */
 export function cardTransition(
   change: () => void,
   from: () => HTMLElement | null,
   to: () => HTMLElement | null,
+  named = "ai-card",
 ): Promise<void> {
   const start = starter();
   const before = start && from();

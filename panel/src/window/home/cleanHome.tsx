@@ -14,6 +14,7 @@ import { PauseIcon, PlusIcon } from "../../ui/icons.tsx";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { AppIcon } from "../../ui/tiles.tsx";
 import { AccountFace, accountMenu, displayName, pauseItem } from "../account.tsx";
+import { openAsk } from "../ask/askTransition.ts";
 import { addableAis, type Fix, suggestedListings } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { addEntries, openAiCard, runFix } from "./actions.ts";
@@ -254,7 +255,10 @@ export function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomePro
     appsOpen: nav.homeAppsOpen,
     onAppsOpen: (open) => view.go({ set: { homeAppsOpen: open } }),
     findApp: props.catalog.length > 0 ? { icons: suggested.flatMap(({ icon }) => icon ?? []) } : null,
-    onAsk: (id) => (asksInTerminal(id) ? () => void props.onAsk(id) : null),
+    onAsk: (id) => {
+      if (props.onQuickAsk) return () => void openAsk(view);
+      return asksInTerminal(id) ? () => void props.onAsk(id) : null;
+    },
     onAddApp: explore,
     onAddAi: moreAi,
     onAllAis: moreAi,

@@ -12,6 +12,7 @@ import { useWindowEvent } from "../../lib/windowEvents.ts";
 import { AiMark } from "../../ui/AiMark.tsx";
 import { ChatIcon, ChevronDownIcon, PlusIcon, QuestionIcon } from "../../ui/icons.tsx";
 import { BrandMark, StateGlyph } from "../../ui/StateGlyph.tsx";
+import { openAsk } from "../ask/askTransition.ts";
 import { addableAis, weekLeftOf } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { openAiCard } from "./actions.ts";
@@ -551,8 +552,12 @@ function Pills({ view, deck }: { view: WindowView; deck: DeckState }) {
           <ChevronDownIcon />
         </button>
       )}
-      {!deck.open && deck.view === "night" && asks && (
-        <button type="button" class="rv-pill a6-askpill" onClick={() => void props.onAsk(asks.id)}>
+      {!deck.open && deck.view === "night" && (props.onQuickAsk || asks) && (
+        <button
+          type="button"
+          class="rv-pill a6-askpill"
+          onClick={() => void (props.onQuickAsk ? openAsk(view) : asks && props.onAsk(asks.id))}
+        >
           <ChatIcon />
           <span>Chat</span>
         </button>

@@ -1,0 +1,35 @@
+// The quick ask as a page of the window: its header, and the view fed with the AIs that can answer.
+import { QuickAskView } from "../../ask/QuickAskView.tsx";
+import { BackButton, HeadBar } from "../heads.tsx";
+import { isSignedOut } from "../model.ts";
+import type { WindowView } from "../view.ts";
+import { closeAsk } from "./askTransition.ts";
+
+export function AskHeader({ view }: { view: WindowView }) {
+  return (
+    <div class="head-page">
+      <HeadBar back={<BackButton label="Home" onBack={() => void closeAsk(view)} />}>
+        <div class="head-main">
+          <h1 class="head-title">Ask</h1>
+        </div>
+      </HeadBar>
+    </div>
+  );
+}
+
+export function AskPage({ view }: { view: WindowView }) {
+  const { model, props, nav } = view;
+  if (!props.onQuickAsk) return null;
+  const ais = model.installed
+    .filter((ai) => !isSignedOut(ai) && !ai.updateTo)
+    .map(({ id, name }) => ({ id, name, installed: true }));
+  return (
+    <QuickAskView
+      ais={ais}
+      runtimes={props.status?.runtimes ?? []}
+      first={nav.askSeed || undefined}
+      onSend={props.onQuickAsk}
+      onTerminal={(id) => void props.onAsk(id)}
+    />
+  );
+}
