@@ -79,6 +79,11 @@ test("a model is found on the hub, its card and sizes are shown, and pulls finis
   await korvi.screenshot("model-catalogue");
 
   await korvi.press("Search models");
+  await korvi.type("offline");
+  await korvi.sees("Couldn't reach Hugging Face just now.");
+  await korvi.press("Try again");
+  await korvi.sees("Couldn't reach Hugging Face just now.");
+  await korvi.press("Clear");
   await korvi.type("qwen");
   await korvi.sees("Qwen 2.5 Coder");
   await korvi.press("About Qwen 3");

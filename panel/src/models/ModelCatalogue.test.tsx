@@ -100,6 +100,25 @@ describe("the catalogue", () => {
     pressEscape();
     expect(screen.getByRole("button", { name: "Search models" })).toBeTruthy();
   });
+
+  test("a hub that cannot be reached says so, and is asked again", async () => {
+    vi.useFakeTimers();
+    const onSearch = vi.fn(async (query: string) => {
+      if (query && onSearch.mock.calls.length < 3) throw "Couldn't reach Hugging Face just now.";
+      return query ? [hubModel("sample/Qwen3-4B-GGUF")] : builtinModels;
+    });
+    await open({ onSearch });
+    press("Search models");
+    fireEvent.input(screen.getByRole("searchbox", { name: "Search for a model" }), { target: { value: "qwen" } });
+    await act(async () => void vi.advanceTimersByTime(300));
+    expect(screen.getByRole("alert").textContent).toBe("Couldn't reach Hugging Face just now.");
+    expect(screen.queryByText("Nothing called that.")).toBeNull();
+    press("Try again");
+    await act(async () => {});
+    expect(onSearch).toHaveBeenLastCalledWith("qwen");
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(screen.getByRole("button", { name: /^About Qwen 3/ })).toBeTruthy();
+  });
 });
 
 describe("the guide", () => {

@@ -241,6 +241,20 @@ export function GetPick({ pick, name, getting }: { pick: ModelResult; name: stri
   );
 }
 
+/** A hub or a program that could not answer: its sentence, and the same again. */
+function Failed({ said, busy, onRetry }: { said: string; busy: boolean; onRetry: () => void }) {
+  return (
+    <div class="mc-failed">
+      <p class="mc-error" role="alert">
+        {said}
+      </p>
+      <button type="button" class="btn btn-quiet" disabled={busy} onClick={onRetry}>
+        Try again
+      </button>
+    </div>
+  );
+}
+
 export function ModelCatalogue(props: ModelCatalogueProps) {
   const { runtimeId, have, pull, onSearch, onPull, onCancel, onOpen, memory, onBack } = props;
   const getting: Getting = { runtimeId, have, pull, onPull, onCancel, onOpen };
@@ -255,7 +269,7 @@ export function ModelCatalogue(props: ModelCatalogueProps) {
   const loaded = useModelSearch(onSearch, "", { empty: "all" });
   const list = (loaded.error === null && loaded.results) || [];
   const search = useModelSearch(onSearch, searching ? query : "", { empty: "none" });
-  const results = search.error === null ? search.results : [];
+  const results = search.error === null ? search.results : null;
 
   const sheet = useRef<HTMLDivElement>(null);
   const scroller = useRef<HTMLDivElement>(null);
@@ -300,7 +314,9 @@ export function ModelCatalogue(props: ModelCatalogueProps) {
         {pullRunning(pull) && <PullStrip pull={pull} onCancel={onCancel} />}
         <PullError text={failure} />
         {searching ? (
-          results === null ? (
+          search.error !== null ? (
+            <Failed said={search.error} busy={search.searching} onRetry={search.retry} />
+          ) : results === null ? (
             <p class="mc-quiet">{search.searching ? "Looking…" : "Any model on Hugging Face."}</p>
           ) : results.length ? (
             <Rows models={results} memory={memory} getting={getting} />
@@ -329,8 +345,11 @@ export function ModelCatalogue(props: ModelCatalogueProps) {
                 <Rows models={section.models} memory={memory} getting={getting} />
               </section>
             ))}
-            {/* A list that failed to load is no longer loading. */}
-            {!list.length && loaded.error === null && <p class="mc-quiet">Loading models…</p>}
+            {loaded.error !== null ? (
+              <Failed said={loaded.error} busy={loaded.searching} onRetry={loaded.retry} />
+            ) : (
+              !list.length && <p class="mc-quiet">Loading models…</p>
+            )}
           </>
         )}
       </div>

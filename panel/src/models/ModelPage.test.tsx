@@ -197,6 +197,20 @@ test("a gated card without a readme says why; a failed card leaves the downloads
   expect(screen.queryAllByRole("listitem")).toEqual([]);
 });
 
+test("options that could not be had are asked for again", async () => {
+  let calls = 0;
+  const onOptions = async () => {
+    if (++calls === 1) throw new Error("Couldn't reach Hugging Face just now.");
+    return answer([option("Q4_K_M", 2e9, { recommended: true })]);
+  };
+  await show({ onOptions });
+  fireEvent.click(screen.getByRole("button", { name: "Try again" }));
+  await settle();
+  expect(calls).toBe(2);
+  expect(screen.queryByText("Couldn't reach Hugging Face just now.")).toBeNull();
+  expect(screen.getAllByRole("listitem")).toHaveLength(1);
+});
+
 test("a finished pull shows its error, unless it was stopped", async () => {
   const { rerender } = await show({
     pull: { model: hub, done: true, error: "pull model manifest: file does not exist" },

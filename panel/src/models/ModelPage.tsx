@@ -44,6 +44,8 @@ interface Facts {
   /** Undefined while it loads, null when there is none. */
   card: ModelCard | null | undefined;
   late: boolean;
+  /** Asks again after a failure. */
+  retry(): void;
 }
 
 const sentence = (refusal: unknown) => (refusal instanceof Error ? refusal.message : String(refusal));
@@ -51,7 +53,9 @@ const sentence = (refusal: unknown) => (refusal instanceof Error ? refusal.messa
 /** What the program knows about one model; answers for a model no longer shown are dropped. */
 function useFacts(id: string, calls: Pick<ModelPageProps, "onOptions" | "onCard">): Facts {
   const latest = useLatest(calls);
-  const blank = (): Facts => ({
+  const [attempt, setAttempt] = useState(0);
+  const [retry] = useState(() => () => setAttempt((count) => count + 1));
+  const blank = (): Omit<Facts, "retry"> => ({
     id,
     options: null,
     error: null,
@@ -61,13 +65,13 @@ function useFacts(id: string, calls: Pick<ModelPageProps, "onOptions" | "onCard"
   });
   const [facts, setFacts] = useState(blank);
 
-  // Only a new model asks again: the calls are read from `latest`.
+  // Only a new model, or trying again, asks again: the calls are read from `latest`.
   useEffect(() => {
     let live = true;
     const update = (change: Partial<Facts>) => {
       if (live) setFacts((now) => (now.id === id ? { ...now, ...change } : now));
     };
-    setFacts((now) => (now.id === id ? now : blank()));
+    setFacts((now) => (now.id === id && !attempt ? now : blank()));
     const { onOptions, onCard } = latest.current;
     onOptions?.(id).then(
       (options) => update({ options, optionsDone: true }),
@@ -82,9 +86,9 @@ function useFacts(id: string, calls: Pick<ModelPageProps, "onOptions" | "onCard"
       live = false;
       clearTimeout(timer);
     };
-  }, [id]);
+  }, [id, attempt]);
 
-  return facts.id === id ? facts : blank();
+  return { ...(facts.id === id ? facts : blank()), retry };
 }
 
 /** "apache-2.0" is Apache, "mit" is MIT. */
@@ -295,7 +299,14 @@ function Downloads({ options: answer, facts, props }: DownloadsProps) {
         </ul>
       )}
       {!facts.optionsDone && <p class="mp-quiet">Asking Hugging Face…</p>}
-      {facts.error && <p class="mp-quiet mp-warn">{facts.error}</p>}
+      {facts.error && (
+        <div class="mp-failed">
+          <p class="mp-quiet mp-warn">{facts.error}</p>
+          <button type="button" class="btn btn-quiet" onClick={facts.retry}>
+            Try again
+          </button>
+        </div>
+      )}
       {facts.optionsDone && !facts.error && answer && options.length === 0 && (
         <p class="mp-quiet">No GGUF build of this one to download.</p>
       )}

@@ -49,7 +49,7 @@ test("a slow older answer never replaces a newer one", async () => {
   await act(() => void vi.advanceTimersByTime(300));
   await answer("llama", llama);
   await answer("qwen", qwen);
-  expect(result.current).toEqual({ results: llama, searching: false, error: null });
+  expect(result.current).toMatchObject({ results: llama, searching: false, error: null });
 });
 
 test("a failure keeps the results it had, and an empty box shows none when asked to", async () => {
@@ -65,8 +65,19 @@ test("a failure keeps the results it had, and an empty box shows none when asked
   rerender({ text: "qwen3" });
   await act(() => void vi.advanceTimersByTime(300));
   await answer("qwen3", "Couldn't reach Hugging Face just now. ");
-  expect(result.current).toEqual({ results: qwen, searching: false, error: "Couldn't reach Hugging Face just now. " });
+  expect(result.current).toMatchObject({
+    results: qwen,
+    searching: false,
+    error: "Couldn't reach Hugging Face just now. ",
+  });
+
+  // Trying again asks at once, and an answer clears the failure.
+  act(() => result.current.retry());
+  expect(onSearch).toHaveBeenCalledTimes(3);
+  await answer("qwen3", qwen);
+  expect(result.current).toMatchObject({ results: qwen, error: null });
+
   rerender({ text: "  " });
   expect(result.current.results).toBeNull();
-  expect(onSearch).toHaveBeenCalledTimes(2);
+  expect(onSearch).toHaveBeenCalledTimes(3);
 });

@@ -10,6 +10,8 @@ export interface ModelSearch {
   searching: boolean;
   /** The last failure's sentence; the results before it stay. */
   error: string | null;
+  /** Asks the same again at once. */
+  retry(): void;
 }
 
 interface Options {
@@ -22,8 +24,10 @@ export function useModelSearch(
   text: string,
   { empty }: Options,
 ): ModelSearch {
-  const [search, setSearch] = useState<ModelSearch>({ results: null, searching: false, error: null });
+  const [search, setSearch] = useState<Omit<ModelSearch, "retry">>({ results: null, searching: false, error: null });
+  const [attempt, setAttempt] = useState(0);
   const newest = useRef(0);
+  const asked = useRef(0);
   useEffect(() => {
     const query = text.trim();
     const ticket = ++newest.current;
@@ -39,13 +43,17 @@ export function useModelSearch(
         (refusal) => current() && setSearch((was) => ({ ...was, searching: false, error: String(refusal) })),
       );
     };
-    if (!query) run();
-    const timer = query ? setTimeout(run, searchDelayMs) : undefined;
+    // The box was typed in: wait for the typing to stop. Anything else asks at once.
+    const typed = query && attempt === asked.current;
+    asked.current = attempt;
+    if (!typed) run();
+    const timer = typed ? setTimeout(run, searchDelayMs) : undefined;
     return () => {
       clearTimeout(timer);
       // An answer to a query that is no longer in the box, or to a view that has closed, is dropped.
       newest.current++;
     };
-  }, [onSearch, text, empty]);
-  return search;
+  }, [onSearch, text, empty, attempt]);
+  const [retry] = useState(() => () => setAttempt((count) => count + 1));
+  return { ...search, retry };
 }
