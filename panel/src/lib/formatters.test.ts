@@ -47,6 +47,7 @@ test.each([
   ["deepseek-r1:1.5b", "DeepSeek R1", "1.5B"],
   ["gemma3n", "Gemma 3n", null],
   ["smollm2:135m", "SmolLM 2", "135M"],
+  ["qwen2.5vl:7b", "Qwen 2.5 VL", "7B"],
   ["org/chat", "chat", null],
 ])("the model %s reads %s", (reference, name, size) => expect(modelDisplay(reference)).toEqual({ name, size }));
 

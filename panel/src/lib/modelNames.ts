@@ -58,7 +58,8 @@ export function modelDisplay(reference: string): { name: string; size: string | 
     .replace(/^codellama/i, "code-llama")
     .split(/[\s_-]+/)
     .filter((piece) => !isNoise(piece))
-    .flatMap((piece) => (known(piece) ? piece : piece.replace(/([a-z])(\d)/gi, "$1 $2").split(" ")))
+    // "qwen2.5vl" is Qwen 2.5 VL: a number parts from the words on either side of it.
+    .flatMap((piece) => (known(piece) ? piece : piece.replace(/([a-z])(\d)|(\d)([a-z]{2,})/gi, "$1$3 $2$4").split(" ")))
     .filter((piece) => !isNoise(piece))
     .map((piece) => known(piece) ?? capitalised(piece));
   return { name: words.join(" ") || bare, size };
