@@ -1,7 +1,7 @@
 // The sheet in which the person allows models, and for each the efforts it may think at.
 import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import { BackIcon, CheckIcon, ChevronIcon } from "../ui/cleanIcons.tsx";
-import { CleanRow, CleanSwitch, RoundButton } from "../ui/cleanParts.tsx";
+import { CleanRow, CleanSheet, CleanSwitch, RoundButton } from "../ui/cleanParts.tsx";
 import { useFocusTrap } from "../ui/useFocusTrap.ts";
 import { type EffortLevel, effortSummary, limitOf, type ModelChoice, type ModelsPress } from "./modelChoices.ts";
 import "./ModelsSheet.css";
@@ -34,31 +34,22 @@ export function ModelsSheet({ models, allModels, levels, detail, onDetail, onPre
   }, [open]);
 
   return (
-    <div class="ce-sheet-room">
-      <button type="button" class="ce-scrim" aria-label="Close" tabIndex={-1} onClick={onClose} />
-      <div ref={sheet} class="ce-sheet" role="dialog" aria-modal="true" aria-labelledby={titleId} tabIndex={-1}>
-        {open ? (
-          <Detail
-            model={open}
-            levels={levels}
-            efforts={efforts}
-            titleId={titleId}
-            {...{ onDetail, onPress, onClose }}
-          />
-        ) : (
-          <>
-            <div class="ce-sheet-head">
-              <h2 id={titleId}>Models</h2>
-              <Done onClose={onClose} />
-            </div>
-            <p class="ce-sheet-lede">
-              {levels.length ? "Which models apps can use, and how hard each may think." : "Which models apps can use."}
-            </p>
-            <List models={models} allModels={allModels} levels={levels} onDetail={onDetail} onPress={onPress} />
-          </>
-        )}
-      </div>
-    </div>
+    <CleanSheet className="ce-models" labelledBy={titleId} sheetRef={sheet} onClose={onClose}>
+      {open ? (
+        <Detail model={open} levels={levels} efforts={efforts} titleId={titleId} {...{ onDetail, onPress, onClose }} />
+      ) : (
+        <>
+          <div class="ce-sheet-head">
+            <h2 id={titleId}>Models</h2>
+            <Done onClose={onClose} />
+          </div>
+          <p class="ce-sheet-lede">
+            {levels.length ? "Which models apps can use, and how hard each may think." : "Which models apps can use."}
+          </p>
+          <List models={models} allModels={allModels} levels={levels} onDetail={onDetail} onPress={onPress} />
+        </>
+      )}
+    </CleanSheet>
   );
 }
 

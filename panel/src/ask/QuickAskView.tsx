@@ -7,6 +7,7 @@ import type { AskTurn } from "../lib/ask.ts";
 import { useFrameState, useLatest } from "../lib/timers.ts";
 import { ChartIcon, ClockIcon, PlusIcon, SettingsIcon, TerminalIcon } from "../ui/icons.tsx";
 import { LogoTile, ProductTile } from "../ui/tiles.tsx";
+import "../ui/cleanParts.css";
 import { ModelPicker } from "./ModelPicker.tsx";
 import {
   type AskAi,
@@ -242,7 +243,7 @@ export function QuickAskView({ ais, runtimes, first, onSend, onTerminal, carryOn
                     style={{ "--i": at }}
                     onClick={() => send(suggestion)}
                   >
-                    <span class="qa-disc">
+                    <span class="ce-disc qa-disc">
                       <Icon />
                     </span>
                     {suggestion}
@@ -265,11 +266,11 @@ export function QuickAskView({ ais, runtimes, first, onSend, onTerminal, carryOn
           />
           <ModelPicker options={options} selected={selected} onPick={setChosen} disabled={busy} />
           {busy ? (
-            <button type="button" class="qa-go" aria-label="Stop" onClick={() => running.current?.abort()}>
+            <button type="button" class="ce-disc qa-go" aria-label="Stop" onClick={() => running.current?.abort()}>
               <span class="qa-stop" />
             </button>
           ) : (
-            <button type="submit" class="qa-go" aria-label="Send" disabled={typed.trim() === ""}>
+            <button type="submit" class="ce-disc qa-go" aria-label="Send" disabled={typed.trim() === ""}>
               <SettingsIcon d={ArrowUp} />
             </button>
           )}

@@ -10,6 +10,7 @@ import { PathDots, ProductTile } from "../ui/tiles.tsx";
 import { useFocusTrap } from "../ui/useFocusTrap.ts";
 import { BackButton, UnfoldButton } from "./cleanApps.tsx";
 import { type AddEntry, captionOf, type HomeAi, logoPlace, matching, percent } from "./cleanFigure.ts";
+import "../ui/cleanParts.css";
 import "./AddAiSheet.css";
 
 export type { AddEntry, HomeAi };
@@ -229,7 +230,7 @@ export function AddAiSheet({ entries, ais, used, onClose, onMore, start, folded 
     <div class="ch-sheet">
       <button type="button" class="ch-sheet-scrim" aria-label="Close" tabIndex={-1} onClick={onClose} />
       <div class="ch-sheet-card" {...dialog}>
-        <button type="button" class="ch-sheet-x" aria-label="Close" title="Close" onClick={onClose}>
+        <button type="button" class="ce-disc ch-sheet-x" aria-label="Close" title="Close" onClick={onClose}>
           <CloseIcon />
         </button>
         <div class="ch-sheet-body" key={stage}>

@@ -38,6 +38,7 @@ import {
 } from "./cleanFigure.ts";
 import { type MenuName, TopBar } from "./cleanTop.tsx";
 import { Wallet } from "./cleanWallet.tsx";
+import "../ui/cleanParts.css";
 import "./CleanHome.css";
 
 export type { AddEntry, HomeAi, HomeAppRow, HomeCard, HomeMenuItem, HomeState, HomeWorking };
@@ -193,7 +194,7 @@ export function CleanCard({ card }: { card: HomeCard }) {
   const words = (
     <>
       {icon && (
-        <span class="ch-card-ico" aria-hidden="true">
+        <span class="ce-disc ch-card-ico" aria-hidden="true">
           {icon}
         </span>
       )}

@@ -430,7 +430,7 @@ function BellMenu({ alerts, onLeave }: { alerts: readonly HomeCard[]; onLeave: (
       {alerts.map((alert) => {
         const words = (
           <>
-            <span class={classes("ch-alert-ico", alert.warn && "is-warn")} aria-hidden="true">
+            <span class={classes("ce-disc ch-alert-ico", alert.warn && "is-warn")} aria-hidden="true">
               {alert.icon}
             </span>
             <span class="ch-alert-words">

@@ -4,6 +4,7 @@ import { classes } from "../lib/classes.ts";
 import { AiMark } from "../ui/AiMark.tsx";
 import { ChartIcon, PlusIcon } from "../ui/icons.tsx";
 import { type HomeAi, percent } from "./cleanFigure.ts";
+import "../ui/cleanParts.css";
 import "./cleanWallet.css";
 
 function WalletRow({ ai, onOpen }: { ai: HomeAi; onOpen: (id: string) => void }) {
@@ -22,7 +23,7 @@ function WalletRow({ ai, onOpen }: { ai: HomeAi; onOpen: (id: string) => void })
         {metered ? (
           <span class="ch-meter">
             <span>{percent(ai.week ?? 0)}</span>
-            <span class="ch-meter-bar" aria-hidden="true">
+            <span class="ce-track ch-meter-bar" aria-hidden="true">
               <i style={{ width: `${Math.min(100, Math.max(0, ai.week ?? 0))}%` }} />
             </span>
           </span>

@@ -10,7 +10,7 @@ import { countText, sizeText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
 import { BackIcon, CheckIcon, ChevronIcon, CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
-import { RoundButton } from "../ui/cleanParts.tsx";
+import { CleanSheet, RoundButton } from "../ui/cleanParts.tsx";
 import { rove } from "../ui/roving.ts";
 import { useFocusTrap } from "../ui/useFocusTrap.ts";
 import {
@@ -177,16 +177,18 @@ export function PullStrip({ pull, onCancel, percent }: { pull: PullEvent; onCanc
           <span class="mc-line">{sizes}</span>
         </span>
         {percent && pct !== null && <span class="mc-pull-pct">{pct}%</span>}
-        {onCancel && (
-          <button type="button" class="mc-stop" aria-label="Stop download" title="Stop download" onClick={onCancel}>
-            <span class="mc-stop-mark" aria-hidden="true" />
-          </button>
-        )}
+        {onCancel && <StopPull onCancel={onCancel} />}
       </div>
       <PullBar name={name} pct={pct} />
     </div>
   );
 }
+
+export const StopPull = ({ onCancel }: { onCancel: () => void }) => (
+  <button type="button" class="ce-disc mc-stop" aria-label="Stop download" title="Stop download" onClick={onCancel}>
+    <span class="mc-stop-mark" aria-hidden="true" />
+  </button>
+);
 
 /** A download's bar; `said` writes the figures inside it, as the guides' wide bars do. */
 export function PullBar({
@@ -202,7 +204,7 @@ export function PullBar({
 }) {
   return (
     <div
-      class={classes(said === undefined ? "mc-track" : "mc-pick-pull", pct === null && "is-idle")}
+      class={classes(said === undefined ? "ce-track mc-track" : "mc-pick-pull", pct === null && "is-idle")}
       role="progressbar"
       aria-label={`Getting ${name}`}
       aria-valuemin={0}
@@ -402,7 +404,7 @@ export function SearchField({ query, onQuery, focus, lead }: SearchFieldProps) {
       {query && (
         <button
           type="button"
-          class="mc-clear"
+          class="ce-disc mc-clear"
           aria-label="Clear"
           onClick={() => {
             onQuery("");
@@ -481,7 +483,7 @@ function Rail({ list, hero, holdsModels, getting, onStart }: RailProps) {
   };
   return (
     <>
-      <div class="mc-rail" ref={rail} onScroll={onScroll}>
+      <div class="ce-rail mc-rail" ref={rail} onScroll={onScroll}>
         <div class="mc-card mc-start">
           <span class="mc-fan" aria-hidden="true">
             {startMarks.map((name) => (
@@ -563,57 +565,54 @@ interface GuideProps {
 function Guide(props: GuideProps) {
   const { step, use, tier, onClose } = props;
   return (
-    <div class="mc-guide-room">
-      <button type="button" class="mc-scrim" aria-label="Close" tabIndex={-1} onClick={onClose} />
-      <div class="mc-guide" role="dialog" aria-label="Get started">
-        {step === "use" || !use ? (
-          <>
-            <h2 class="mc-guide-title">What do you want it for?</h2>
-            <ul class="mc-uses">
-              {useCases.map((each, at) => (
-                <li key={each.id}>
-                  <button
-                    type="button"
-                    class="mc-use"
-                    data-focus={at === 0 ? "" : undefined}
-                    style={{ "--tone": each.tone }}
-                    onClick={() => props.onUse(each.id)}
-                  >
-                    <UseIcon name={each.icon} />
-                    <span class="mc-words">
-                      <b>{each.label}</b>
-                      <span class="mc-line">{each.line}</span>
-                    </span>
-                    <ChevronIcon size={16} />
-                  </button>
-                </li>
-              ))}
-            </ul>
-          </>
-        ) : step === "memory" || tier === null ? (
-          <>
-            <h2 class="mc-guide-title">How much memory does your Mac have?</h2>
-            <p class="mc-guide-line">In the Apple menu, About This Mac. Bigger models need more.</p>
-            <div class="mc-tiers">
-              {memoryTiers.map((each, at) => (
+    <CleanSheet className="mc-guide" label="Get started" onClose={onClose}>
+      {step === "use" || !use ? (
+        <>
+          <h2 class="mc-guide-title">What do you want it for?</h2>
+          <ul class="mc-uses">
+            {useCases.map((each, at) => (
+              <li key={each.id}>
                 <button
-                  key={each}
                   type="button"
-                  class="mc-tier"
+                  class="mc-use"
                   data-focus={at === 0 ? "" : undefined}
-                  onClick={() => props.onTier(each)}
+                  style={{ "--tone": each.tone }}
+                  onClick={() => props.onUse(each.id)}
                 >
-                  <b>{each === 64 ? "64+" : each}</b>
-                  <span>GB</span>
+                  <UseIcon name={each.icon} />
+                  <span class="mc-words">
+                    <b>{each.label}</b>
+                    <span class="mc-line">{each.line}</span>
+                  </span>
+                  <ChevronIcon size={16} />
                 </button>
-              ))}
-            </div>
-          </>
-        ) : (
-          <Pick {...props} use={use} tier={tier} />
-        )}
-      </div>
-    </div>
+              </li>
+            ))}
+          </ul>
+        </>
+      ) : step === "memory" || tier === null ? (
+        <>
+          <h2 class="mc-guide-title">How much memory does your Mac have?</h2>
+          <p class="mc-guide-line">In the Apple menu, About This Mac. Bigger models need more.</p>
+          <div class="mc-tiers">
+            {memoryTiers.map((each, at) => (
+              <button
+                key={each}
+                type="button"
+                class="mc-tier"
+                data-focus={at === 0 ? "" : undefined}
+                onClick={() => props.onTier(each)}
+              >
+                <b>{each === 64 ? "64+" : each}</b>
+                <span>GB</span>
+              </button>
+            ))}
+          </div>
+        </>
+      ) : (
+        <Pick {...props} use={use} tier={tier} />
+      )}
+    </CleanSheet>
   );
 }
 

@@ -24,6 +24,7 @@ import {
   pullFailure,
   pullOf,
   SearchField,
+  StopPull,
 } from "./ModelCatalogue.tsx";
 import { MakerMark, ModelMark, PullRing } from "./marks.tsx";
 import {
@@ -333,11 +334,7 @@ function ClassicPull({ pull, onCancel }: { pull: PullEvent; onCancel?: () => voi
           <code translate={false}>{pull.model}</code>
           <span class="mc-line">{said}</span>
         </span>
-        {onCancel && (
-          <button type="button" class="mc-stop" aria-label="Stop download" title="Stop download" onClick={onCancel}>
-            <span class="mc-stop-mark" aria-hidden="true" />
-          </button>
-        )}
+        {onCancel && <StopPull onCancel={onCancel} />}
       </div>
       <PullBar name={pull.model} pct={pct} />
     </div>

@@ -71,7 +71,7 @@ function Rows({ listings, ranked = false, paired, onPick, onAct }: RowsProps) {
 function Featured({ listings, paired, onPick }: Omit<RowsProps, "onAct">) {
   if (!listings.length) return null;
   return (
-    <div class="ex-features">
+    <div class="ce-rail ex-features">
       {listings.map((listing) => (
         <button
           key={listing.id}

@@ -1,5 +1,5 @@
-// The clean design's page frame: a full-window page with its top bar and round buttons, and its switch.
-import type { ComponentChildren } from "preact";
+// The clean design's page frame: a full-window page with its top bar and round buttons, its rows, switch and sheet.
+import type { ComponentChildren, Ref } from "preact";
 import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import { BackIcon } from "./cleanIcons.tsx";
@@ -172,5 +172,35 @@ export function CleanSection({ title, more, children, className, region = false 
       </div>
       {children}
     </section>
+  );
+}
+
+interface SheetProps {
+  className: string;
+  /** The accessible name, or the id of the heading that gives it. */
+  label?: string;
+  labelledBy?: string;
+  sheetRef?: Ref<HTMLDivElement>;
+  onClose: () => void;
+  children: ComponentChildren;
+}
+
+/** A dialog that rises from the foot of its page; a press on the page around it closes it. */
+export function CleanSheet({ className, label, labelledBy, sheetRef, onClose, children }: SheetProps) {
+  return (
+    <div class="ce-sheet-room">
+      <button type="button" class="ce-scrim" aria-label="Close" tabIndex={-1} onClick={onClose} />
+      <div
+        ref={sheetRef}
+        class={classes("ce-sheet", className)}
+        role="dialog"
+        aria-modal="true"
+        aria-label={label}
+        aria-labelledby={labelledBy}
+        tabIndex={-1}
+      >
+        {children}
+      </div>
+    </div>
   );
 }

@@ -27,6 +27,7 @@ import {
 import { tasksWord, usedWord } from "./heroModel.ts";
 import { cardSkins } from "./tables.ts";
 import { readWalletOrder, storeWalletOrder, walletOrder } from "./walletOrder.ts";
+import "../../ui/cleanParts.css";
 import "./AiWallet.css";
 
 export interface WalletCard {
@@ -417,7 +418,7 @@ function SharesList({
                 <span class="deck-share-name" translate={false}>
                   {share.app}
                 </span>
-                <span class="deck-share-bar" aria-hidden="true">
+                <span class="ce-track" aria-hidden="true">
                   <i style={{ width: `${Math.max(3, percent)}%` }} />
                 </span>
                 <span class="deck-share-pct">{percent}%</span>

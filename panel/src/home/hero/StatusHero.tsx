@@ -28,6 +28,7 @@ import { Medal } from "./Medal.tsx";
 import { barColour } from "./tables.ts";
 import { UsedLeftFlip } from "./UsedLeftFlip.tsx";
 import { usePressOnce } from "./usePressOnce.ts";
+import "../../ui/cleanParts.css";
 import "./StatusHero.css";
 
 export interface StatusHeroProps {
@@ -303,7 +304,7 @@ function AiRow({
           </span>
           <span class="nx-row-line">{line}</span>
           {!medal && lead && left !== null && (
-            <span class="nx-row-bar" aria-hidden="true">
+            <span class="ce-track nx-row-bar" aria-hidden="true">
               <i style={{ width: `${left}%` }} />
             </span>
           )}
