@@ -4,7 +4,7 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { type AiView, baseId } from "../lib/ais.ts";
 import { classes } from "../lib/classes.ts";
 import { leftOf, resetText, shownPercent, weekOrFirstWindow } from "../lib/limits.ts";
-import { modelDisplay } from "../lib/modelNames.ts";
+import { modelNameParts } from "../lib/modelNames.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
 import type { LimitWindow } from "../lib/status.ts";
 import { useUsageShown } from "../lib/stores.ts";
@@ -189,7 +189,7 @@ function SettingsRows(props: AiDetailPageProps & { open: Open; setOpen: (open: O
   const partValue = (part: string) => {
     if (part !== "Models") return null;
     if (allowedSaid) return allowedSaid;
-    if (using && ai.choosesModel) return modelDisplay(using).name;
+    if (using && ai.choosesModel) return modelNameParts(using).name;
     return using ?? null;
   };
   const pickerOf = (which: "model" | "effort", label: string, picker: Picker, translate?: boolean) => (
@@ -700,7 +700,7 @@ function SkyPage(props: AiDetailPageProps & { open: Open; setOpen: (open: Open) 
           ai.choosesModel &&
           ai.models.slice(0, 6).map((model, at) => (
             <span key={model} class="ai-sky-model" style={{ "--at": at }} aria-hidden="true">
-              {initialOf(modelDisplay(model).name)}
+              {initialOf(modelNameParts(model).name)}
             </span>
           ))}
       </div>

@@ -1,8 +1,8 @@
 // One model family as a card: its best size for this machine, a picker of the others, and the way to get it.
 import { useState } from "preact/hooks";
-import { modelDisplay } from "../lib/modelNames.ts";
+import { modelNameParts } from "../lib/modelNames.ts";
 import type { ModelResult } from "../lib/models.ts";
-import { memorySizeText } from "../lib/numbers.ts";
+import { formatMemory } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { CheckIcon } from "../ui/icons.tsx";
 import { ListPicker } from "../ui/ListPicker.tsx";
@@ -24,7 +24,7 @@ export interface FamilyCardProps {
 
 /** Billions of parameters, from the size in the model's name; 0 when it gives none. */
 export function sizeInBillions(reference: string): number {
-  const size = modelDisplay(reference).size ?? "";
+  const size = modelNameParts(reference).size ?? "";
   const count = Number.parseFloat(size);
   if (!Number.isFinite(count)) return 0;
   return /m$/i.test(size) ? count / 1000 : count;
@@ -50,7 +50,7 @@ function sized(models: readonly ModelResult[], memory: Memory | null): Sized[] {
     .sort((a, b) => a.billions - b.billions)
     .map(({ model, billions }) => {
       const estimate = memoryEstimate(billions);
-      return { model, size: modelDisplay(model.id).size, estimate, fits: estimate <= budget };
+      return { model, size: modelNameParts(model.id).size, estimate, fits: estimate <= budget };
     });
 }
 
@@ -65,7 +65,7 @@ const badgeOf = (family: string): UseIconName => {
   return /\bvl\b|llava|vision/i.test(family) ? "picture" : "general";
 };
 
-const estimateText = (estimate: number) => memorySizeText(estimate * 2 ** 30) ?? "";
+const estimateText = (estimate: number) => formatMemory(estimate * 2 ** 30) ?? "";
 
 export function FamilyCard({ name, models, memory, held, busy, onGet, onOpen, pulling, onCancel }: FamilyCardProps) {
   const [chosen, setChosen] = useState<string | null>(null);

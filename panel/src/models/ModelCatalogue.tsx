@@ -3,10 +3,10 @@
 import type { ComponentChildren } from "preact";
 import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
-import { modelDisplay } from "../lib/modelNames.ts";
+import { modelNameParts } from "../lib/modelNames.ts";
 import type { ModelResult, PullEvent } from "../lib/models.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
-import { countText, sizeText } from "../lib/numbers.ts";
+import { formatBytes, formatCount } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
 import { BackIcon, CheckIcon, ChevronIcon, CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
@@ -118,7 +118,7 @@ function ModelRow({ model, rank, memory, getting }: RowProps) {
     ? joined(
         makerLine(model),
         displaySize(model),
-        !model.suggested && model.downloads > 0 && `${countText(model.downloads)} pulls`,
+        !model.suggested && model.downloads > 0 && `${formatCount(model.downloads)} pulls`,
       )
     : joined(displaySize(model), model.suggested ? model.blurb : makerLine(model));
   return (
@@ -166,8 +166,8 @@ function Rows(props: { models: readonly ModelResult[]; ranked?: boolean; memory:
 /** The running pull; `percent` also writes the figure beside the stop button. */
 export function PullStrip({ pull, onCancel, percent }: { pull: PullEvent; onCancel?: () => void; percent?: boolean }) {
   const pct = pullPercent(pull);
-  const { name } = modelDisplay(pull.model);
-  const sizes = pct === null ? "Starting…" : `${sizeText(pull.completed)} of ${sizeText(pull.total)}`;
+  const { name } = modelNameParts(pull.model);
+  const sizes = pct === null ? "Starting…" : `${formatBytes(pull.completed)} of ${formatBytes(pull.total)}`;
   return (
     <div class="mc-pull">
       <div class="mc-pull-top">
@@ -650,7 +650,9 @@ function Pick({
           name={name}
           pct={percent}
           said={
-            percent === null ? "Starting…" : `${percent}% · ${sizeText(being.completed)} of ${sizeText(being.total)}`
+            percent === null
+              ? "Starting…"
+              : `${percent}% · ${formatBytes(being.completed)} of ${formatBytes(being.total)}`
           }
         />
       ) : (

@@ -5,7 +5,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import type { ModelResult, PullEvent } from "../lib/models.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
-import { countText, sizeText } from "../lib/numbers.ts";
+import { formatBytes, formatCount } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
 import { CheckIcon, ChevronIcon } from "../ui/cleanIcons.tsx";
@@ -69,7 +69,7 @@ export interface ModelShelfProps extends FindingProps {
   onView?: (key: string) => void;
 }
 
-const pulls = (model: ModelResult) => model.downloads > 0 && `${countText(model.downloads)} pulls`;
+const pulls = (model: ModelResult) => model.downloads > 0 && `${formatCount(model.downloads)} pulls`;
 const fallbackTint = "#8e8e93";
 const kindWord = (kind: string) => entryOf(kindLabels, kind) ?? kind;
 
@@ -326,7 +326,9 @@ export function ModelShelf(props: ModelShelfProps) {
 function ClassicPull({ pull, onCancel }: { pull: PullEvent; onCancel?: () => void }) {
   const pct = pullPercent(pull);
   const said =
-    pct !== null ? `Downloading · ${sizeText(pull.completed)} of ${sizeText(pull.total)}` : pull.status || "Starting…";
+    pct !== null
+      ? `Downloading · ${formatBytes(pull.completed)} of ${formatBytes(pull.total)}`
+      : pull.status || "Starting…";
   return (
     <div class="mc-pull">
       <div class="mc-pull-top">

@@ -167,7 +167,7 @@ export const toolMarks = table({
 });
 
 /** The logo of a model's maker. */
-export const makerLogo = (model: string) =>
+export const makerLogoFor = (model: string) =>
   modelFamilies(model)
     .map((family) => makerLogos[family])
     .find(Boolean) ?? null;

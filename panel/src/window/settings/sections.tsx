@@ -3,7 +3,7 @@ import type { ComponentChildren, FunctionComponent } from "preact";
 import { useState } from "preact/hooks";
 import { serviceDomain } from "../../lib/deployment.ts";
 import { machineKind } from "../../lib/machine.ts";
-import { memorySizeText } from "../../lib/numbers.ts";
+import { formatMemory } from "../../lib/numbers.ts";
 import { hostOf } from "../../lib/words.ts";
 import { BrowserCard, OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { FolderList, RuleFolderList, ruleFolders } from "../../permissions/FolderLists.tsx";
@@ -220,7 +220,7 @@ export function RulesSection({ view }: SectionProps) {
 function hardwareOf(view: WindowView): string {
   const machine = view.props.status?.machine;
   if (!machine) return "";
-  return [machine.arch, memorySizeText(machine.memory?.total)].filter(Boolean).join(" · ");
+  return [machine.arch, formatMemory(machine.memory?.total)].filter(Boolean).join(" · ");
 }
 
 export function MachineSection({ view }: SectionProps) {
