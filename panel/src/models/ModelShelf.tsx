@@ -162,7 +162,7 @@ export function ModelShelf(props: ModelShelfProps) {
           onPick={(kind) => setKindFilter(kind === kindFilter ? null : kind)}
         />
       )}
-      {quietHome && nothingChosen && !have.length && (
+      {quietHome && !place.shelf && !have.length && (
         <div class="msf-start">
           <b>New to models?</b>
           <p>Two questions and we'll pick one for your Mac.</p>
@@ -171,7 +171,7 @@ export function ModelShelf(props: ModelShelfProps) {
           </button>
         </div>
       )}
-      {quietHome && nothingChosen && have.length > 0 && !shelves.length && (
+      {quietHome && !place.shelf && have.length > 0 && !shelves.length && (
         <button type="button" class="mc-link" onClick={openGuide}>
           Not sure which to get?
         </button>
@@ -197,7 +197,7 @@ export function ModelShelf(props: ModelShelfProps) {
           onDone={() => setPlace((was) => ({ ...was, guide: null, shelf: null }))}
         />
       )}
-      {quietHome && nothingChosen && have.length > 0 && shelves.length > 0 && (
+      {quietHome && nothingChosen && shelves.length > 0 && (
         <button type="button" class="msf-help" onClick={openGuide}>
           <span class="msf-fan" aria-hidden="true">
             {distinctMarks(shelves.flatMap(({ models }) => models)).map((model) => (
