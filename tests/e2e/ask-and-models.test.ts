@@ -1,4 +1,6 @@
 // The quick ask and a local runtime's models in the real window, with an Ollama and a model hub on loopback.
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { expect, onTestFinished, test } from "vitest";
 import { Desktop } from "../support/desktop.ts";
 import { Korvi } from "../support/korvi.ts";
@@ -18,15 +20,17 @@ async function start() {
   const worker = new ScriptedWorker(desktop, { ...machine, runtimes });
   desktop.installSystemPrograms("curl", "df");
   const korvi = await Korvi.start(desktop, { program: worker.program, env: { HF_ENDPOINT: local.hub } });
-  return { local, korvi };
+  return { local, desktop, korvi };
 }
 
 /** The text of the last answer on the screen. */
 const lastAnswer = (korvi: Korvi) =>
   korvi.page.evaluate<string>("return [...document.querySelectorAll('.qa-ai')].at(-1)?.innerText ?? ''");
 
-test("a question streams in, is followed up, and a long answer is stopped", async () => {
-  const { local, korvi } = await start();
+test("a question streams in, is followed up, goes on in a terminal, and a long answer is stopped", async () => {
+  const { local, desktop, korvi } = await start();
+  const opened = join(desktop.root, "opened");
+  desktop.installScript("xterm", `echo "$@" > ${opened}`);
   await korvi.press("Ask");
   await korvi.sees("Ask anything");
   await korvi.screenshot("quick-ask");
@@ -36,8 +40,11 @@ test("a question streams in, is followed up, and a long answer is stopped", asyn
   await korvi.type("And a context window?\n");
   await expect.poll(() => lastAnswer(korvi)).toContain("This is a follow-up to 1 earlier question.");
   await korvi.screenshot("quick-ask-answered");
+  await korvi.press("Open in Terminal");
+  await expect.poll(() => existsSync(opened) && readFileSync(opened, "utf8")).toContain("claude");
 
   local.answers = "hang";
+  await korvi.click("//textarea");
   await korvi.type("Tell me everything\n");
   await expect.poll(() => lastAnswer(korvi)).toContain("You asked: Tell");
   await korvi.screenshot("quick-ask-streaming");
