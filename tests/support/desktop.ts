@@ -1,7 +1,7 @@
 // A desktop of the test's own: a virtual screen, a window manager, a session bus, a home folder and a PATH.
 import { type ChildProcess, execFile, type SpawnOptions, spawn } from "node:child_process";
 import { once } from "node:events";
-import { existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
 import type { Readable } from "node:stream";
@@ -126,6 +126,12 @@ export class Desktop {
       if (child.pid && !hasEnded(child)) await once(child, "exit");
       clearTimeout(force);
     }
-    rmSync(this.root, { recursive: true, force: true, maxRetries: 10 });
+    try {
+      rmSync(this.root, { recursive: true, force: true, maxRetries: 20 });
+    } catch (error) {
+      // Something outlived the desktop and still writes here: say what, so that it can be found.
+      const left = readdirSync(this.root, { recursive: true }).join(", ");
+      throw new Error(`${(error as Error).message}; still there: ${left}`);
+    }
   }
 }
