@@ -1,108 +1,48 @@
 // The model catalogue: a sheet over the main window with a rail of featured models, a section per kind, a page per
 // kind, a search of the model hub, and a guide that picks a model for the person's use and memory.
-import type { ComponentChildren } from "preact";
 import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
-import { classes } from "../lib/classes.ts";
-import { modelNameParts } from "../lib/modelNames.ts";
-import type { ModelResult, PullEvent } from "../lib/models.ts";
+import type { ModelResult } from "../lib/models.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
-import { formatBytes, formatCount } from "../lib/numbers.ts";
+import { formatCount } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
-import { BackIcon, CheckIcon, ChevronIcon, CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
-import { CleanSheet, RoundButton } from "../ui/cleanParts.tsx";
+import { BackIcon, SearchIcon } from "../ui/cleanIcons.tsx";
+import { RoundButton } from "../ui/cleanParts.tsx";
 import { rove } from "../ui/roving.ts";
 import { useFocusTrap } from "../ui/useFocusTrap.ts";
+import { CatalogueGuide } from "./CatalogueGuide.tsx";
 import {
   catalogueKinds,
   displayName,
   displaySize,
   featuredOf,
   fits,
-  gigabytesOf,
   heroOf,
   joined,
   kindPage,
   makerLine,
-  pickFor,
   sectionsOf,
-  smallerTier,
 } from "./catalogue.ts";
-import { ModelMark, UseIcon } from "./marks.tsx";
-import { kindLabels, type MemoryTier, memoryTier, memoryTiers, type UseCaseId, useCases } from "./modelTables.ts";
-import { pullPercent, pullRunning } from "./pull.ts";
+import {
+  type FindingProps,
+  GetControl,
+  type Getting,
+  PullError,
+  PullStrip,
+  pullFailure,
+  SearchField,
+} from "./gettingParts.tsx";
+import { ModelMark } from "./marks.tsx";
+import { kindLabels, type MemoryTier, memoryTier, type UseCaseId } from "./modelTables.ts";
+import { pullRunning } from "./pull.ts";
 import { useModelSearch } from "./useModelSearch.ts";
 import "./ModelCatalogue.css";
-
-/** What the catalogue and the shelf both take. */
-export interface FindingProps extends Getting {
-  onSearch(query: string): Promise<ModelResult[]>;
-  memory: Memory | null;
-}
 
 export interface ModelCatalogueProps extends FindingProps {
   onBack(): void;
 }
 
-type GuideStep = "use" | "memory" | "pick";
-
-/** What every row needs to offer a model. */
-export interface Getting {
-  runtimeId: string;
-  /** The tags the runtime holds. */
-  have: readonly string[];
-  pull: PullEvent | null;
-  onPull(runtimeId: string, id: string): void;
-  onCancel?: (() => void) | undefined;
-  onOpen(model: ModelResult): void;
-}
-
-/** The pull of this model, while it runs. */
-export const pullOf = (pull: PullEvent | null, model: ModelResult) =>
-  pullRunning(pull) && pull.model === model.id ? pull : null;
-
-/** A suggestion can be pulled by its tag; a hub model first needs its page, to choose a size. */
-export function getModel(getting: Getting, model: ModelResult) {
-  if (model.suggested) getting.onPull(getting.runtimeId, model.id);
-  else getting.onOpen(model);
-}
-
-export function GetControl({ model, getting, dark }: { model: ModelResult; getting: Getting; dark?: boolean }) {
-  const name = displayName(model);
-  const being = pullOf(getting.pull, model);
-  if (being) {
-    const percent = pullPercent(being);
-    return (
-      <button
-        type="button"
-        class={classes("mc-get is-busy", dark && "is-dark")}
-        aria-label={`Stop getting ${name}`}
-        disabled={!getting.onCancel}
-        onClick={getting.onCancel}
-      >
-        <span class="dia-spin" aria-hidden="true" />
-        {percent === null ? "…" : `${percent}%`}
-      </button>
-    );
-  }
-  if (getting.have.includes(model.id))
-    return (
-      <span class={classes("mc-held", dark && "is-dark")}>
-        <CheckIcon size={16} />
-        On this Mac
-      </span>
-    );
-  return (
-    <button
-      type="button"
-      class={classes("mc-get", dark && "is-dark")}
-      disabled={pullRunning(getting.pull)}
-      onClick={() => getModel(getting, model)}
-    >
-      Get<span class="vh"> {name}</span>
-    </button>
-  );
-}
+export type GuideStep = "use" | "memory" | "pick";
 
 interface RowProps {
   model: ModelResult;
@@ -160,86 +100,6 @@ function Rows(props: { models: readonly ModelResult[]; ranked?: boolean; memory:
         />
       ))}
     </ul>
-  );
-}
-
-/** The running pull; `percent` also writes the figure beside the stop button. */
-export function PullStrip({ pull, onCancel, percent }: { pull: PullEvent; onCancel?: () => void; percent?: boolean }) {
-  const pct = pullPercent(pull);
-  const { name } = modelNameParts(pull.model);
-  const sizes = pct === null ? "Starting…" : `${formatBytes(pull.completed)} of ${formatBytes(pull.total)}`;
-  return (
-    <div class="mc-pull">
-      <div class="mc-pull-top">
-        <ModelMark name={pull.model} />
-        <span class="mc-words">
-          <b translate={false}>{name}</b>
-          <span class="mc-line">{sizes}</span>
-        </span>
-        {percent && pct !== null && <span class="mc-pull-pct">{pct}%</span>}
-        {onCancel && <StopPull onCancel={onCancel} />}
-      </div>
-      <PullBar name={name} pct={pct} />
-    </div>
-  );
-}
-
-export const StopPull = ({ onCancel }: { onCancel: () => void }) => (
-  <button type="button" class="ce-disc mc-stop" aria-label="Stop download" title="Stop download" onClick={onCancel}>
-    <span class="mc-stop-mark" aria-hidden="true" />
-  </button>
-);
-
-/** A download's bar; `said` writes the figures inside it, as the guides' wide bars do. */
-export function PullBar({
-  name,
-  pct,
-  said,
-  least = 4,
-}: {
-  name: string;
-  pct: number | null;
-  said?: string;
-  least?: number;
-}) {
-  return (
-    <div
-      class={classes(said === undefined ? "ce-track mc-track" : "mc-pick-pull", pct === null && "is-idle")}
-      role="progressbar"
-      aria-label={`Getting ${name}`}
-      aria-valuemin={0}
-      aria-valuemax={100}
-      aria-valuenow={pct ?? undefined}
-    >
-      <i style={{ width: `${pct ?? least}%` }} />
-      {said !== undefined && <span>{said}</span>}
-    </div>
-  );
-}
-
-/** A finished pull's failure. One that the person stopped is no failure. */
-export const pullFailure = (pull: PullEvent | null) =>
-  pull?.done && pull.error && pull.error !== "Stopped" ? pull.error : null;
-
-export const PullError = ({ text }: { text: string | null }) =>
-  text ? (
-    <p class="mc-error" role="alert">
-      {text}
-    </p>
-  ) : null;
-
-/** The guides' own button, which pulls their pick. */
-export function GetPick({ pick, name, getting }: { pick: ModelResult; name: string; getting: Getting }) {
-  return (
-    <button
-      type="button"
-      class="fr-go"
-      data-focus
-      disabled={pullRunning(getting.pull)}
-      onClick={() => getting.onPull(getting.runtimeId, pick.id)}
-    >
-      Get {name}
-    </button>
   );
 }
 
@@ -356,7 +216,7 @@ export function ModelCatalogue(props: ModelCatalogueProps) {
         )}
       </div>
       {guide && (
-        <Guide
+        <CatalogueGuide
           step={guide}
           use={use}
           tier={tier}
@@ -373,46 +233,6 @@ export function ModelCatalogue(props: ModelCatalogueProps) {
           }}
           onClose={() => setGuide(null)}
         />
-      )}
-    </div>
-  );
-}
-
-interface SearchFieldProps {
-  query: string;
-  onQuery: (query: string) => void;
-  /** Takes the focus when it appears. */
-  focus?: boolean;
-  /** Stands before the field; a magnifier without it. */
-  lead?: ComponentChildren;
-}
-
-export function SearchField({ query, onQuery, focus, lead }: SearchFieldProps) {
-  const field = useRef<HTMLInputElement>(null);
-  return (
-    <div class="mc-search">
-      {lead ?? <SearchIcon size={18} />}
-      <input
-        ref={field}
-        type="search"
-        data-focus={focus ? "" : undefined}
-        placeholder="Search Hugging Face"
-        aria-label="Search for a model"
-        value={query}
-        onInput={(event) => onQuery(event.currentTarget.value)}
-      />
-      {query && (
-        <button
-          type="button"
-          class="ce-disc mc-clear"
-          aria-label="Clear"
-          onClick={() => {
-            onQuery("");
-            field.current?.focus();
-          }}
-        >
-          <CrossIcon size={14} />
-        </button>
       )}
     </div>
   );
@@ -546,125 +366,6 @@ function Rail({ list, hero, holdsModels, getting, onStart }: RailProps) {
           ))}
         </div>
       )}
-    </>
-  );
-}
-
-interface GuideProps {
-  step: GuideStep;
-  use: UseCaseId | null;
-  tier: MemoryTier | null;
-  list: readonly ModelResult[];
-  memory: Memory | null;
-  getting: Getting;
-  onUse: (use: UseCaseId) => void;
-  onTier: (tier: MemoryTier) => void;
-  onClose: () => void;
-}
-
-function Guide(props: GuideProps) {
-  const { step, use, tier, onClose } = props;
-  return (
-    <CleanSheet className="mc-guide" label="Get started" onClose={onClose}>
-      {step === "use" || !use ? (
-        <>
-          <h2 class="mc-guide-title">What do you want it for?</h2>
-          <ul class="mc-uses">
-            {useCases.map((each, at) => (
-              <li key={each.id}>
-                <button
-                  type="button"
-                  class="mc-use"
-                  data-focus={at === 0 ? "" : undefined}
-                  style={{ "--tone": each.tone }}
-                  onClick={() => props.onUse(each.id)}
-                >
-                  <UseIcon name={each.icon} />
-                  <span class="mc-words">
-                    <b>{each.label}</b>
-                    <span class="mc-line">{each.line}</span>
-                  </span>
-                  <ChevronIcon size={16} />
-                </button>
-              </li>
-            ))}
-          </ul>
-        </>
-      ) : step === "memory" || tier === null ? (
-        <>
-          <h2 class="mc-guide-title">How much memory does your Mac have?</h2>
-          <p class="mc-guide-line">In the Apple menu, About This Mac. Bigger models need more.</p>
-          <div class="mc-tiers">
-            {memoryTiers.map((each, at) => (
-              <button
-                key={each}
-                type="button"
-                class="mc-tier"
-                data-focus={at === 0 ? "" : undefined}
-                onClick={() => props.onTier(each)}
-              >
-                <b>{each === 64 ? "64+" : each}</b>
-                <span>GB</span>
-              </button>
-            ))}
-          </div>
-        </>
-      ) : (
-        <Pick {...props} use={use} tier={tier} />
-      )}
-    </CleanSheet>
-  );
-}
-
-function Pick({
-  use,
-  tier,
-  list,
-  memory,
-  getting,
-  onTier,
-  onClose,
-}: GuideProps & { use: UseCaseId; tier: MemoryTier }) {
-  const pick = pickFor(list, use, tier);
-  const name = displayName(pick);
-  const held = getting.have.includes(pick.id);
-  const being = pullOf(getting.pull, pick);
-  const percent = being && pullPercent(being);
-  const smaller = smallerTier(use, tier);
-  const failure = pullFailure(getting.pull?.model === pick.id ? getting.pull : null);
-  const gigabytes = memory ? Math.round(gigabytesOf(memory)) : tier;
-  return (
-    <>
-      <ModelMark name={pick.name} className="mc-art mc-pick-art" />
-      <span class="mc-eyebrow">Our pick for you</span>
-      <h2 class="mc-guide-title" translate={false}>
-        {name}
-      </h2>
-      <p class="mc-guide-line">{joined(displaySize(pick), makerLine(pick), `runs well with ${gigabytes} GB`)}</p>
-      {held ? (
-        <button type="button" class="fr-go" data-focus onClick={onClose}>
-          It's on your Mac · Done
-        </button>
-      ) : being ? (
-        <PullBar
-          name={name}
-          pct={percent}
-          said={
-            percent === null
-              ? "Starting…"
-              : `${percent}% · ${formatBytes(being.completed)} of ${formatBytes(being.total)}`
-          }
-        />
-      ) : (
-        <GetPick pick={pick} name={name} getting={getting} />
-      )}
-      <PullError text={failure} />
-      {smaller !== null && !held && (
-        <button type="button" class="mc-link" onClick={() => onTier(smaller)}>
-          Something smaller and faster
-        </button>
-      )}
-      <p class="mc-note">It runs on this Mac. Nothing you ask leaves it.</p>
     </>
   );
 }
