@@ -1,6 +1,10 @@
 // An installation on a test's desktop whose worker is the scripted one.
 import { join } from "node:path";
 import { onTestFinished } from "vitest";
+import type { Chat, ChatPreview, UsageReport } from "../../panel/src/lib/chats.ts";
+import type { ConnectableService, Connection, Skill } from "../../panel/src/lib/lending.ts";
+import type { StoreListings } from "../../panel/src/lib/listings.ts";
+import type { PassportAgent, PendingFact, ThreadApp, ThreadShare } from "../../panel/src/lib/passport.ts";
 import type { Desktop } from "./desktop.ts";
 import { releaseProgram } from "./korvi.ts";
 import { readReplies } from "./scripted-worker/approvals.mjs";
@@ -35,6 +39,47 @@ export interface Account {
   owner?: Passed;
 }
 
+/** A chat, with what its preview shows. Without turns, the preview shows its title alone. */
+export type ScriptedChat = Chat & Partial<ChatPreview>;
+
+/** What the machine's passport starts out with. Its words keep their changes in passport.json. */
+export interface Passport {
+  /** False plays a passport that is off. Without a passport part at all it is off, and holds no chats. */
+  enabled?: boolean;
+  pending?: PendingFact[];
+  /** Those kept already. */
+  facts?: PendingFact[];
+  agents?: PassportAgent[];
+  /** Both are on unless they are false. */
+  resumeLists?: boolean;
+  liveSync?: boolean;
+  /** A backup made earlier, which this recovery code opens. Without one, the backup is off. */
+  backup?: { code: string; at: number; facts?: PendingFact[] };
+  /** What each "backup now" does: leaves these files out as too large, or sends nothing, for this reason. */
+  backupNow?: { skipped?: string[]; reason?: string };
+  threadsLocked?: boolean;
+  threadsSync?: boolean;
+  chats?: ScriptedChat[];
+  /** Its apps are added to those paired. */
+  usage?: UsageReport;
+  /** What importing an export adds, by the export's file name. */
+  imports?: Record<string, { source: string; name?: string; chats: ScriptedChat[] }>;
+  /** The local apps that chats can move between, by bundle: the name in their places, and how they take chats. */
+  apps?: Record<string, { name: string; shape?: "splits" | "threads" | "windows" }>;
+  threadApps?: ThreadApp[];
+  shares?: ThreadShare[];
+}
+
+/** What the machine starts out lending. Its words keep their changes in lending.json. */
+export interface Lending {
+  skills?: Skill[];
+  /** The person's own Claude Code skills, which can be added by name. */
+  claude?: Skill[];
+  /** Those signed in to. Catalogue sign-ins are made with the account's e-mail. */
+  connections?: Connection[];
+  catalogue?: ConnectableService[];
+}
+
 export interface Scenario {
   version?: string;
   /** The `limits` of each also go into limits.json. */
@@ -47,7 +92,11 @@ export interface Scenario {
   audit?: Passed[];
   /** Without one, a sign-in cannot reach the service. */
   account?: Account;
-  /** By the first word of the command line, or "serve" where it has none. */
+  passport?: Passport;
+  /** Without one, the store answers no listings. */
+  store?: StoreListings;
+  lending?: Lending;
+  /** By the first two words of the command line ("passport backup"), the first ("passport"), or "serve". */
   failures?: Record<string, "crash" | { refuse: string }>;
 }
 

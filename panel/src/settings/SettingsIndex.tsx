@@ -2,7 +2,7 @@
 import { type ComponentChildren, toChildArray } from "preact";
 import { classes } from "../lib/classes.ts";
 import { ChevronRightIcon, SettingsIcon } from "../ui/icons.tsx";
-import { type Section, type SettingsKey, settingsSections } from "./sections.ts";
+import { type PassportKey, passportSections, type Section, type SettingsKey, settingsSections } from "./sections.ts";
 import "./SettingsIndex.css";
 
 interface RowProps {
@@ -100,5 +100,30 @@ export function SettingsIndex({ title, rows, onOpen, children, plain = false, sp
         </div>
       )}
     </section>
+  );
+}
+
+export interface PassportIndexRow {
+  key: PassportKey;
+  value?: ComponentChildren;
+}
+
+/** The passport's own sections, as one card of rows. */
+export function PassportSectionList({
+  rows,
+  onOpen,
+}: {
+  rows: readonly (PassportIndexRow | false | null | undefined)[];
+  onOpen: (key: PassportKey) => void;
+}) {
+  const shown = rows.filter((row): row is PassportIndexRow => !!row);
+  if (shown.length === 0) return null;
+  return (
+    <div class="ms-rows set-card">
+      {shown.map(({ key, value }) => {
+        const { name, icon } = passportSections[key];
+        return <SettingsRow key={key} page={key} icon={icon} name={name} value={value} onPick={() => onOpen(key)} />;
+      })}
+    </div>
   );
 }

@@ -113,3 +113,10 @@ test("folded: pills choose a category; a single category needs none", () => {
   view.rerender(<CleanExplore catalog={catalog.slice(1, 2)} paired={() => false} onPick={none} onAct={none} folded />);
   expect(screen.queryByRole("group", { name: "Categories" })).toBeNull();
 });
+
+test("a listing from outside with mistyped keys shows less and keeps the page up", () => {
+  const odd = [{ id: "odd", name: "Odd", blurb: 5, tagline: ["x"], featured: true, icon: "http://a.example/i.png" }];
+  render(<CleanExplore catalog={odd as unknown as Listing[]} paired={() => false} onPick={none} onAct={none} />);
+  expect(rowNames()).toEqual(["Odd"]);
+  expect(document.querySelectorAll("img, .ex-feature")).toHaveLength(0);
+});

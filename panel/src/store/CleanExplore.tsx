@@ -1,10 +1,9 @@
 // The clean design's store: featured apps, apps by category, a ranked collection and a search.
-import type { RefObject } from "preact";
-import { useLayoutEffect, useRef, useState } from "preact/hooks";
+import { useMemo, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import type { Listing } from "../lib/listings.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
-import { CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
+import { SearchIcon } from "../ui/cleanIcons.tsx";
 import { CleanBar, CleanPage, CleanSection, RoundButton } from "../ui/cleanParts.tsx";
 import {
   actionWord,
@@ -19,6 +18,8 @@ import {
   withoutStop,
 } from "./cleanCatalog.ts";
 import { ListingMark } from "./listingFacts.tsx";
+import { readCatalog } from "./outsideListings.ts";
+import { CategoryPills, SearchField } from "./storeParts.tsx";
 import "./CleanExplore.css";
 
 export interface CleanExploreProps {
@@ -102,46 +103,9 @@ function Featured({ listings, paired, onPick }: Omit<RowsProps, "onAct">) {
   );
 }
 
-interface FieldProps {
-  query: string;
-  onQuery: (query: string) => void;
-  field: RefObject<HTMLInputElement | null>;
-}
-
-function SearchField({ query, onQuery, field }: FieldProps) {
-  useLayoutEffect(() => field.current?.focus(), [field]);
-  return (
-    <label class="ex-search">
-      <SearchIcon size={18} />
-      <input
-        ref={field}
-        type="text"
-        placeholder="Apps that run on your AI"
-        aria-label="Search apps"
-        spellcheck={false}
-        autocomplete="off"
-        value={query}
-        onInput={({ currentTarget }) => onQuery(currentTarget.value)}
-      />
-      {query && (
-        <button
-          type="button"
-          class="ex-clear"
-          aria-label="Clear search"
-          onClick={() => {
-            onQuery("");
-            field.current?.focus();
-          }}
-        >
-          <CrossIcon size={14} />
-        </button>
-      )}
-    </label>
-  );
-}
-
 export function CleanExplore(props: CleanExploreProps) {
-  const { catalog, paired, onPick, onAct, folded = false, onBack } = props;
+  const { paired, onPick, onAct, folded = false, onBack } = props;
+  const catalog = useMemo(() => readCatalog(props.catalog), [props.catalog]);
   const [view, setView] = useState<View>({ is: "main" });
   const [query, setQuery] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
@@ -183,7 +147,7 @@ export function CleanExplore(props: CleanExploreProps) {
     const kinds = discoverKinds(catalog);
     return (
       <CleanPage className="ex" view={viewKey} bar={<CleanBar onBack={toMain} title="Search" />}>
-        <SearchField query={query} onQuery={setQuery} field={field} />
+        <SearchField query={query} onQuery={setQuery} field={field} placeholder="Apps that run on your AI" focus />
         {query.trim() ? (
           found.length ? (
             <Rows listings={found} {...rows} />
@@ -235,27 +199,21 @@ export function CleanExplore(props: CleanExploreProps) {
     return (
       <CleanPage className="ex" view={viewKey} bar={<CleanBar onBack={onBack} title="Add app" />}>
         {categories.length > 1 && (
-          <fieldset class="ex-kinds ex-filters" aria-label="Categories">
-            <button
-              type="button"
-              class="ex-pill ex-pill-icon"
-              aria-label="Search"
-              onClick={() => setView({ is: "search" })}
-            >
-              <SearchIcon size={16} />
-            </button>
-            {[null, ...categories].map((category) => (
+          <CategoryPills
+            categories={categories.map((category) => ({ id: category, label: categoryTitle(category) }))}
+            chosen={current}
+            onChoose={setChosen}
+            lead={
               <button
-                key={category ?? ""}
                 type="button"
-                class="ex-pill"
-                aria-pressed={current === category}
-                onClick={() => setChosen(category)}
+                class="ex-pill ex-pill-icon"
+                aria-label="Search"
+                onClick={() => setView({ is: "search" })}
               >
-                {category ? categoryTitle(category) : "All"}
+                <SearchIcon size={16} />
               </button>
-            ))}
-          </fieldset>
+            }
+          />
         )}
         <Rows listings={shown} {...rows} />
       </CleanPage>

@@ -4,10 +4,11 @@ import { useId } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import type { Time } from "../lib/times.ts";
 import { AiMark } from "../ui/AiMark.tsx";
-import { ArrowRightIcon } from "../ui/icons.tsx";
 import { LiveClock } from "../ui/LiveClock.tsx";
 import { ListingIcon } from "../ui/tiles.tsx";
 import { CapabilityIcon } from "./listingFacts.tsx";
+import { safePicture } from "./outsideListings.ts";
+import { AppTop, HeadedBlock, PictureStrip } from "./storeParts.tsx";
 import "./ConnectedAppSheet.css";
 
 export interface SheetAction {
@@ -70,24 +71,6 @@ interface Props {
   info?: readonly { label: string; value: ComponentChildren }[];
 }
 
-function Block({ title, onMore, children }: { title: string; onMore?: () => void; children: ComponentChildren }) {
-  return (
-    <section class="cs-block">
-      <h2 class="cs-head">
-        {onMore ? (
-          <button type="button" class="cs-head-go" onClick={onMore}>
-            {title}
-            <ArrowRightIcon />
-          </button>
-        ) : (
-          title
-        )}
-      </h2>
-      {children}
-    </section>
-  );
-}
-
 function Run({ run }: { run: SheetRun }) {
   const inside = (
     <>
@@ -116,17 +99,23 @@ export function ConnectedAppSheet(props: Props) {
   const heading = useId();
   return (
     <article class="cs" aria-labelledby={heading}>
-      <header class="cs-top">
-        <span class="cs-mark">
-          {icon || !letter ? <ListingIcon l={{ name, icon }} className="app-icon" /> : letter}
-        </span>
-        <div class="cs-who">
-          <h1 id={heading} class="cs-name" translate={false}>
-            {name}
-          </h1>
-          {blurb != null && blurb !== "" && <p class={classes("cs-blurb", off && "is-off")}>{blurb}</p>}
-          {(primary || secondary) && (
-            <div class="cs-acts">
+      <AppTop
+        mark={
+          <span class="cs-mark">
+            {safePicture(icon) || !letter ? (
+              <ListingIcon l={{ name, icon: safePicture(icon) }} className="app-icon" />
+            ) : (
+              letter
+            )}
+          </span>
+        }
+        name={name}
+        headingId={heading}
+        line={blurb}
+        off={off}
+        acts={
+          (primary || secondary) && (
+            <>
               {primary && (
                 <button type="button" class="btn btn-go cs-get" disabled={primary.disabled} onClick={primary.run}>
                   {primary.label}
@@ -137,26 +126,26 @@ export function ConnectedAppSheet(props: Props) {
                   {secondary.label}
                 </button>
               )}
-            </div>
-          )}
-        </div>
-      </header>
+            </>
+          )
+        }
+      />
 
       {facts.length > 0 && (
-        <div class="cs-facts" style={{ "--count": facts.length }}>
+        <div class="st-facts" style={{ "--count": facts.length }}>
           {facts.map((fact) => {
             const words = (
               <>
-                <span class="cs-fact-label">{fact.label}</span>
-                <span class="cs-fact-value">{fact.value}</span>
+                <span class="st-fact-label">{fact.label}</span>
+                <span class="st-fact-value">{fact.value}</span>
               </>
             );
             return fact.onPick ? (
-              <button key={fact.label} type="button" class="cs-fact" onClick={fact.onPick}>
+              <button key={fact.label} type="button" class="st-fact" onClick={fact.onPick}>
                 {words}
               </button>
             ) : (
-              <div key={fact.label} class="cs-fact">
+              <div key={fact.label} class="st-fact">
                 {words}
               </div>
             );
@@ -179,22 +168,10 @@ export function ConnectedAppSheet(props: Props) {
         </div>
       )}
 
-      {shots.length > 0 && (
-        <section
-          class={classes("cs-shots", shots.length === 1 && "is-single")}
-          aria-label={`Pictures of ${name}`}
-          // biome-ignore lint/a11y/noNoninteractiveTabindex: the strip scrolls sideways, so the keyboard must reach it.
-          tabIndex={0}
-          style={tint ? { "--cs-tint": tint } : undefined}
-        >
-          {shots.map((shot) => (
-            <img key={shot} src={shot} alt="" />
-          ))}
-        </section>
-      )}
+      <PictureStrip shots={shots} label={`Pictures of ${name}`} className="cs-shots" tint={tint} />
 
       {(about || tags.length > 0) && (
-        <Block title="About this app" onMore={onAbout}>
+        <HeadedBlock title="About this app" onMore={onAbout}>
           {about && <p class="cs-about">{about}</p>}
           {tags.length > 0 && (
             <ul class="cs-tags">
@@ -203,21 +180,21 @@ export function ConnectedAppSheet(props: Props) {
               ))}
             </ul>
           )}
-        </Block>
+        </HeadedBlock>
       )}
 
       {runs.length > 0 && (
-        <Block title="Recent activity" onMore={onRuns}>
+        <HeadedBlock title="Recent activity" onMore={onRuns}>
           <div class="ms-rows">
             {runs.map((run) => (
               <Run key={run.key} run={run} />
             ))}
           </div>
-        </Block>
+        </HeadedBlock>
       )}
 
       {can.length > 0 && (
-        <Block title="What it can use" onMore={onCan}>
+        <HeadedBlock title="What it can use" onMore={onCan}>
           <ul class="ms-rows">
             {can.map((item) => (
               <li key={item.label} class="cs-row cs-can">
@@ -229,15 +206,15 @@ export function ConnectedAppSheet(props: Props) {
               </li>
             ))}
           </ul>
-        </Block>
+        </HeadedBlock>
       )}
 
       {more.length > 0 && (
-        <Block title="More apps" onMore={onMore}>
+        <HeadedBlock title="More apps" onMore={onMore}>
           <ul class="ms-rows">
             {more.map((app) => (
               <li key={app.key} class="cs-row cs-more">
-                <ListingIcon l={app} className="cs-more-icon" />
+                <ListingIcon l={{ name: app.name, icon: safePicture(app.icon) }} className="cs-more-icon" />
                 <span class="cs-run-words">
                   <span class="cs-run-title" translate={false}>
                     {app.name}
@@ -255,11 +232,11 @@ export function ConnectedAppSheet(props: Props) {
               </li>
             ))}
           </ul>
-        </Block>
+        </HeadedBlock>
       )}
 
       {info.length > 0 && (
-        <Block title="Information">
+        <HeadedBlock title="Information">
           <dl class="ms-rows cs-info">
             {info.map((item) => (
               <div key={item.label} class="cs-row">
@@ -268,7 +245,7 @@ export function ConnectedAppSheet(props: Props) {
               </div>
             ))}
           </dl>
-        </Block>
+        </HeadedBlock>
       )}
     </article>
   );

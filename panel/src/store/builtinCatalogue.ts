@@ -1,6 +1,7 @@
 // The maker's own apps: what the store shows until the worker has sent its listings.
 import { deployment } from "../lib/deployment.ts";
 import type { Listing } from "../lib/listings.ts";
+import { builderPictures, pellaryPictures, tarnelPictures } from "./builtinPictures.ts";
 
 /** A white drawing on a 64-unit grid, over a ground that shades from top to bottom. */
 function icon(top: string, bottom: string, drawing: string): string {
@@ -47,6 +48,7 @@ export const builtinCatalogue: readonly Listing[] = [
       "#5440dc",
       `<path d="M32 15l17 9-17 9-17-9z" fill="#fff"/><path d="M15 33l17 9 17-9" opacity=".8"/><path d="M15 41l17 9 17-9" opacity=".5"/>`,
     ),
+    ...pellaryPictures,
   },
   {
     id: "tarnel",
@@ -67,6 +69,7 @@ export const builtinCatalogue: readonly Listing[] = [
       "#0a8580",
       `<rect x="13" y="16" width="38" height="32" rx="7"/><path d="M32 23q1.5 7.5 9 9-7.5 1.5-9 9-1.5-7.5-9-9 7.5-1.5 9-9z" fill="#fff" stroke-width="1"/>`,
     ),
+    ...tarnelPictures,
   },
   {
     id: "builder",
@@ -86,5 +89,6 @@ export const builtinCatalogue: readonly Listing[] = [
       "#ec5f2a",
       `<path d="M17 17h10v10H17zM17 37h10v10H17zM37 37h10v10H37z" fill="#fff"/><path d="M42 16v12M36 22h12"/>`,
     ),
+    ...builderPictures,
   },
 ];

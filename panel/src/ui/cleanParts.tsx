@@ -141,10 +141,24 @@ export function CleanRow({ lead, said, sub, end, onPick, disabled, className, sa
   );
 }
 
+interface SwitchRowProps extends Omit<RowProps, "end" | "onPick" | "saidId" | "disabled"> {
+  on: boolean;
+  disabled?: boolean;
+  onSet?: ((on: boolean) => void) | null;
+}
+
+/** A row whose words name the switch at its end. */
+export function CleanSwitchRow({ on, disabled, onSet, ...row }: SwitchRowProps) {
+  const id = useId();
+  return (
+    <CleanRow {...row} saidId={id} end={<CleanSwitch on={on} labelledBy={id} disabled={disabled} onSet={onSet} />} />
+  );
+}
+
 interface SectionProps {
   title: string;
   /** A small button at the end of the heading. */
-  more?: { label: string; onPick: () => void; named?: string } | null;
+  more?: { label: string; onPick: () => void; named?: string; disabled?: boolean } | null;
   children: ComponentChildren;
   className?: string;
   /** The heading names the section as a region, and tells what the small button is for. */
@@ -164,6 +178,7 @@ export function CleanSection({ title, more, children, className, region = false 
             class="ce-more"
             aria-label={more.named}
             aria-describedby={heading}
+            disabled={more.disabled}
             onClick={more.onPick}
           >
             {more.label}

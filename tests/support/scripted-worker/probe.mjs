@@ -2,6 +2,7 @@
 import { join } from "node:path";
 import { homeFolder, readJson, readState } from "./home.mjs";
 import { answer } from "./output.mjs";
+import { passportStatus } from "./passport.mjs";
 import { ownerOf } from "./sign-in.mjs";
 
 function policyInForce() {
@@ -25,7 +26,8 @@ async function withHeldModels(runtime) {
   return { ...runtime, models: modelInfo.map(({ name }) => name), modelInfo };
 }
 
-export async function probe({ version, runtimes, unusable, haveApps, account }) {
+export async function probe(scenario) {
+  const { version, runtimes, unusable, haveApps, account } = scenario;
   const { pairings, signedInAt } = readState();
   const newest = pairings.at(-1);
   answer({
@@ -42,5 +44,6 @@ export async function probe({ version, runtimes, unusable, haveApps, account }) 
     serving: pairings.map(({ app, environment, broker }) => ({ id: app.id, name: app.name, environment, broker })),
     broker: newest?.broker ?? null,
     owner: ownerOf(account, signedInAt),
+    passport: passportStatus(scenario),
   });
 }

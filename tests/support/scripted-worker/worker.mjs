@@ -2,8 +2,10 @@
 import { ask } from "./ask.mjs";
 import { recordCall } from "./calls.mjs";
 import { readScenario } from "./home.mjs";
+import { connections, skills, store } from "./lending.mjs";
 import { crash, refuse } from "./output.mjs";
 import { decline, describe, forget, login, reset } from "./pairing.mjs";
+import { passport } from "./passport.mjs";
 import { probe } from "./probe.mjs";
 import { serve } from "./serving.mjs";
 import { signIn, signOut } from "./sign-in.mjs";
@@ -21,6 +23,10 @@ const handlers = new Map([
   ["signin", signIn],
   ["signout", signOut],
   ["ask", ask],
+  ["passport", passport],
+  ["store", store],
+  ["skills", skills],
+  ["connections", connections],
 ]);
 
 const words = process.argv.slice(2);
@@ -28,7 +34,7 @@ recordCall(words);
 
 const [word = "serve", ...rest] = words;
 const scenario = readScenario();
-const failure = scenario.failures[word];
+const failure = scenario.failures[words.slice(0, 2).join(" ")] ?? scenario.failures[word];
 if (failure === "crash") crash();
 if (failure) refuse(failure.refuse);
 if (!handlers.has(word)) refuse(`The scripted worker has no answer to "${word}".`);

@@ -1,0 +1,804 @@
+// The person's chats: narrowed by time and folder, browsed as tiles, rows, a tree or the lane's days, a page at a
+// time; an open chat takes the list's place. Every read and action goes through the callbacks it is given.
+import type { ComponentChildren } from "preact";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
+import type { Chat } from "../lib/chats.ts";
+import { classes } from "../lib/classes.ts";
+import { prefersReducedMotion } from "../lib/motion.ts";
+import { useLatest, useTimeout } from "../lib/timers.ts";
+import { agoText, startOfDay } from "../lib/times.ts";
+import { capitalised } from "../lib/words.ts";
+import { AiMark } from "../ui/AiMark.tsx";
+import { BackIcon, ChatIcon, ForwardIcon, GlobeIcon } from "../ui/cleanIcons.tsx";
+import { FolderArt } from "../ui/FolderArt.tsx";
+import { ChevronRightIcon, ClockIcon } from "../ui/icons.tsx";
+import { type ListOption, ListPicker } from "../ui/ListPicker.tsx";
+import { SegmentedChoice } from "../ui/SegmentedChoice.tsx";
+import { AppIcon, LogoTile } from "../ui/tiles.tsx";
+import { ChatHistory, Reading } from "./ChatHistory.tsx";
+import { type CarryProps, ChatMark, ChatPreview, useCarry } from "./ChatPreview.tsx";
+import {
+  byDay,
+  type ChatApp,
+  type ChatFolder,
+  type ChatRange,
+  chatRanges,
+  chatsLook,
+  chatsRange,
+  chatsView,
+  chipKey,
+  flatFolders,
+  folderAis,
+  folderFor,
+  folderPath,
+  folderTree,
+  inRange,
+  laneChips,
+  laneTime,
+  needsFullList,
+  newestChat,
+  newestFirst,
+  pageSize,
+  rangeWords,
+} from "./chatList.ts";
+import {
+  appNow,
+  chatKey,
+  hasRealFolder,
+  isHomeFolder,
+  isOtherAgent,
+  placeLabel,
+  readChats,
+  route,
+} from "./chatWords.ts";
+import "./ChatsView.css";
+
+export interface ChatsViewProps extends CarryProps {
+  /** Null while it is being read. */
+  chats: readonly Chat[] | null;
+  /** The full list, or null until it has been read. */
+  older?: readonly Chat[] | null;
+  onReadOlder?: () => void;
+  /** The list is complete: the range starts at all time, and is not stored. */
+  whole?: boolean;
+  tree?: boolean;
+  unfold?: boolean;
+  /** The list that the shared start of the folders' paths comes from. */
+  every?: readonly Chat[] | null;
+  rows?: boolean;
+  lane?: boolean;
+  title?: ComponentChildren;
+  head?: ComponentChildren;
+  more?: ComponentChildren;
+  /** An app's name, for the empty texts. */
+  who?: string | null;
+  empty?: string;
+  history?: boolean;
+  onHistory?: (on: boolean) => void;
+  onShowFile?: () => void;
+  openAt?: string | null;
+  onOpenedAt?: () => void;
+  /** A chat's key, or its id. */
+  chatAt?: string | null;
+  onChatAt?: () => void;
+}
+
+const counted = (count: number, one: string) => `${count} ${count === 1 ? one : `${one}s`}`;
+const ago = (chat: Chat) => capitalised(agoText(chat.at));
+const lastPart = (name: string) => name.split("/").at(-1) ?? name;
+
+type Look = "lane" | "rows" | "plain";
+
+/** Pages of 60, and 60 more whenever the end of the list comes within 800 pixels of sight. */
+function usePaging(reset: unknown) {
+  const [count, setCount] = useState(pageSize);
+  useLayoutEffect(() => setCount(pageSize), [reset]);
+  return { count, more: () => setCount((now) => now + pageSize) };
+}
+
+function PageEnd({ onMore }: { onMore: () => void }) {
+  const end = useRef<HTMLDivElement>(null);
+  const latest = useLatest(onMore);
+  const watched = typeof IntersectionObserver === "function";
+  useEffect(() => {
+    const mark = end.current;
+    if (!watched || !mark) return;
+    const root = mark.closest(".body");
+    const watcher = new IntersectionObserver(
+      (entries) => entries.some(({ isIntersecting }) => isIntersecting) && latest.current(),
+      { root, rootMargin: "0px 0px 800px 0px" },
+    );
+    watcher.observe(mark);
+    return () => watcher.disconnect();
+  }, [watched, latest]);
+  if (watched) return <div ref={end} class="chats-end" aria-hidden="true" />;
+  return (
+    <button type="button" class="btn chats-more" onClick={onMore}>
+      More
+    </button>
+  );
+}
+
+/** Rows glide to their new places when the set shown changes. */
+function useFlip(list: { current: HTMLElement | null }, shown: string) {
+  const places = useRef(new Map<string, number>());
+  useLayoutEffect(() => {
+    const rows = [...(list.current?.querySelectorAll<HTMLElement>("[data-flip]") ?? [])];
+    const glide = !prefersReducedMotion();
+    for (const row of rows) {
+      const key = row.dataset.flip ?? "";
+      const top = row.getBoundingClientRect().top;
+      const before = places.current.get(key);
+      if (glide && before !== undefined && before !== top && typeof row.animate === "function")
+        row.animate([{ translate: `0 ${before - top}px` }, { translate: "0 0" }], {
+          duration: 220,
+          easing: "ease-out",
+        });
+    }
+    places.current = new Map(rows.map((row) => [row.dataset.flip ?? "", row.getBoundingClientRect().top]));
+  }, [list, shown]);
+}
+
+export function EmptyNotice({
+  icon,
+  title,
+  action,
+}: {
+  icon: ComponentChildren;
+  title: string;
+  action?: { label: string; onPick: () => void } | null;
+}) {
+  return (
+    <div class="chats-empty">
+      <span class="chats-empty-icon" aria-hidden="true">
+        {icon}
+      </span>
+      <p class="chats-empty-title">{title}</p>
+      {action && (
+        <button type="button" class="btn" onClick={action.onPick}>
+          {action.label}
+        </button>
+      )}
+    </div>
+  );
+}
+
+const folderKinds = { desktop: "desktop", documents: "documents", downloads: "downloads" } as const;
+
+function FolderPicture({ folder, small }: { folder: ChatFolder; small?: boolean }) {
+  if (folder.site)
+    return (
+      <span class={classes("chats-site", small && "is-small")} aria-hidden="true">
+        <GlobeIcon size={small ? 18 : 26} />
+      </span>
+    );
+  const last = lastPart(folder.key).toLowerCase();
+  const kind = isHomeFolder(folder.key)
+    ? "home"
+    : Object.hasOwn(folderKinds, last)
+      ? folderKinds[last as keyof typeof folderKinds]
+      : null;
+  return (
+    <span class={classes("chats-folder-art", small && "is-small")}>
+      <FolderArt kind={kind} />
+    </span>
+  );
+}
+
+/** Up to two AIs of the newest chats, and how many more. */
+function FolderMarks({ folder }: { folder: ChatFolder }) {
+  const ais = folderAis(folder);
+  if (folder.site || ais.length === 0) return null;
+  return (
+    <span class="chats-marks" aria-hidden="true">
+      {ais.slice(0, 2).map((ai) => (
+        <AiMark key={ai.id} kind={ai.id} name={ai.name} size={18} />
+      ))}
+      {ais.length > 2 && <span class="chats-marks-more">{`+${ais.length - 2}`}</span>}
+    </span>
+  );
+}
+
+interface RowProps {
+  chat: Chat;
+  line: string;
+  busy: boolean;
+  onOpen: (chat: Chat) => void;
+  lead?: ComponentChildren;
+  end?: string;
+}
+
+function ChatRow({ chat, line, busy, onOpen, lead, end }: RowProps) {
+  return (
+    <li data-flip={chatKey(chat)}>
+      <button type="button" class="chats-row" onClick={() => onOpen(chat)}>
+        <span class="chats-lead">{lead ?? <ChatMark chat={chat} size={28} />}</span>
+        <span class="chats-words">
+          <span class="chats-said" translate={false}>
+            {chat.title}
+          </span>
+          {(busy || line) && <span class="chats-sub">{busy ? "Opening…" : line}</span>}
+        </span>
+        {end && <span class="chats-time">{end}</span>}
+      </button>
+    </li>
+  );
+}
+
+/** The app's picture, or its AI's mark, or its letter, with the chat's AI beside it. */
+function Face({ chat, app }: { chat: Chat; app: ChatApp | null | undefined }) {
+  let picture: ComponentChildren;
+  if (!app) picture = <ChatIcon size={18} />;
+  else if (!app.icon && app.mark) picture = <LogoTile id={app.mark} name={app.name} />;
+  else picture = <AppIcon app={app} />;
+  return (
+    <span class="chats-face" aria-hidden="true">
+      <span class={classes("chats-face-app", !app && "is-bare")}>{picture}</span>
+      {!(chat.from && app) && (
+        <span class="chats-face-ai">
+          <ChatMark chat={chat} size={16} />
+        </span>
+      )}
+    </span>
+  );
+}
+
+export function ChatsView(props: ChatsViewProps) {
+  const { whole = false, tree = false, lane = false, onReadOlder } = props;
+  const look: Look = lane ? "lane" : props.rows ? "rows" : "plain";
+  const given = useMemo(() => readChats(props.chats), [props.chats]);
+  const full = useMemo(() => readChats(props.older), [props.older]);
+  const every = useMemo(() => readChats(props.every), [props.every]);
+  const offersOlder = whole || !!onReadOlder;
+
+  const [range, setRange] = useState<ChatRange>(() => (whole ? "all" : chatsRange.get()));
+  const [folder, setFolder] = useState<string | null>(null);
+  const [steps, setSteps] = useState<{ back: (string | null)[]; forward: (string | null)[] }>({
+    back: [],
+    forward: [],
+  });
+  const [openFolders, setOpenFolders] = useState<Set<string>>(new Set());
+  const [chip, setChip] = useState<string | null>(null);
+  const [open, setOpen] = useState<Chat | null>(null);
+  const [menu, setMenu] = useState<"when" | "which" | null>(null);
+  const storedView = chatsView.useValue();
+  const storedLook = chatsLook.useValue();
+  const carry = useCarry(props.onContinue);
+
+  const shownRange: ChatRange = look === "plain" && range === "recent" ? "week" : range;
+  const fromFull = !tree && needsFullList(shownRange) && !whole && !!onReadOlder;
+  const source = fromFull ? full : given;
+  const shown = useMemo(
+    () => source && (tree ? newestFirst(source) : inRange(source, shownRange)),
+    [source, tree, shownRange],
+  );
+  const folders = useMemo(() => (shown ? folderTree(shown, every ?? shown) : []), [shown, every]);
+  const chips = useMemo(() => (lane && shown ? laneChips(shown) : []), [lane, shown]);
+  const paging = usePaging(`${shownRange} ${chip} ${folder}`);
+
+  const askedOlder = useRef<ChatRange | null>(null);
+  useEffect(() => {
+    if (!fromFull || props.older != null || askedOlder.current === shownRange) return;
+    askedOlder.current = shownRange;
+    onReadOlder?.();
+  }, [fromFull, props.older, shownRange, onReadOlder]);
+
+  // Today and yesterday mean other days after midnight.
+  const daily = (range === "today" || range === "yesterday") && startOfDay(Date.now());
+  useTimeout(() => setRange("recent"), daily ? startOfDay(Date.now(), 1) - Date.now() : 0, daily);
+
+  const goTo = (key: string | null) => {
+    if (key === folder) return;
+    setSteps((now) => ({ back: [...now.back, folder], forward: [] }));
+    setFolder(key);
+    setOpenFolders(new Set());
+  };
+  const step = (way: "back" | "forward") => {
+    const list = steps[way];
+    const to = list.at(-1);
+    if (to === undefined) return;
+    const other = way === "back" ? "forward" : "back";
+    setSteps({ [way]: list.slice(0, -1), [other]: [...steps[other], folder] } as typeof steps);
+    setFolder(to);
+    setOpenFolders(new Set());
+  };
+  const openChat = (chat: Chat) => {
+    carry.forget();
+    setOpen(chat);
+  };
+
+  const onOpenedAt = useLatest(props.onOpenedAt);
+  useEffect(() => {
+    if (!props.openAt || !shown) return;
+    if (lane) setChip(chips.find(({ key }) => key === props.openAt)?.key ?? null);
+    else {
+      const found = folderFor(folders, props.openAt);
+      if (found) goTo(found.key);
+    }
+    onOpenedAt.current?.();
+    // Only a new path, once the list is there, opens anything.
+  }, [props.openAt, shown === null]);
+
+  const onChatAt = useLatest(props.onChatAt);
+  useEffect(() => {
+    const wanted = props.chatAt;
+    if (!wanted || !source) return;
+    const found = [...(given ?? []), ...(full ?? [])].find((chat) => chatKey(chat) === wanted || chat.id === wanted);
+    if (found) openChat(found);
+    onChatAt.current?.();
+  }, [props.chatAt, source === null]);
+
+  if (open) {
+    const here = folderPath(folders, folder ?? "").at(-1);
+    return (
+      <ChatPreview
+        {...props}
+        chat={open}
+        lane={lane}
+        backTo={props.history ? "History" : here ? lastPart(here.name) : "Chats"}
+        onBack={() => setOpen(null)}
+        carrying={carry.carrying}
+        onCarry={(to, choice) => carry.carryOn(open, to, choice)}
+      />
+    );
+  }
+  if (props.history)
+    return (
+      <ChatHistory
+        chats={full ?? given}
+        onBack={() => props.onHistory?.(false)}
+        onShowFile={props.onShowFile}
+        onOpenChat={openChat}
+      />
+    );
+
+  const pick = (picked: ChatRange) => {
+    setRange(picked);
+    if (!whole) chatsRange.set(picked);
+    if (picked === "recent") goTo(null);
+  };
+  const rangeOptions: ListOption<ChatRange>[] = chatRanges
+    .filter((each) => (each !== "recent" || look !== "plain") && (!needsFullList(each) || offersOlder))
+    .map((each) => ({
+      value: each,
+      short: rangeWords[each][look === "lane" ? "lane" : "rows"],
+      said: rangeWords[each].menu,
+    }));
+  const whenMenu = !tree && (
+    <ListPicker
+      label="When"
+      value={shownRange}
+      options={rangeOptions}
+      open={menu === "when"}
+      onOpen={(on) => setMenu(on ? "when" : null)}
+      onPick={pick}
+    />
+  );
+
+  const trail = folderPath(folders, folder ?? "");
+  const here = trail.at(-1) ?? null;
+  const level = here ? here.folders : folders;
+  const hasFolders = folders.length > 1 || folders.some((each) => each.folders.length > 0);
+  const busyKey = carry.carrying.key;
+  const carryError = carry.carrying.error;
+
+  const row = (chat: Chat, line: string) => (
+    <ChatRow key={chatKey(chat)} chat={chat} line={line} busy={busyKey === chatKey(chat)} onOpen={openChat} />
+  );
+  const lineOf = (chat: Chat) => [placeLabel(chat), appNow(chat), agoText(chat.at)].filter(Boolean).join(" · ");
+  const paged = (chats: readonly Chat[], line: (chat: Chat) => string) => (
+    <>
+      <ul class="chats-list">{chats.slice(0, paging.count).map((chat) => row(chat, line(chat)))}</ul>
+      {chats.length > paging.count && <PageEnd onMore={paging.more} />}
+    </>
+  );
+
+  const defaultRange = whole ? "all" : "week";
+  const emptyText =
+    tree || props.unfold || shownRange === defaultRange
+      ? (props.empty ?? "No chats with Claude Code or Codex this week.")
+      : `No chats ${props.who ? `in ${props.who}` : "with Claude Code or Codex"} ${rangeWords[shownRange].phrase}.`;
+
+  let content: ComponentChildren;
+  if (!shown) content = <Reading />;
+  else if (shown.length === 0 && look === "lane") {
+    const title = props.who
+      ? `No chats in ${props.who}`
+      : shownRange === "all" || shownRange === "recent"
+        ? "No chats yet"
+        : `No chats ${rangeWords[shownRange].phrase}`;
+    const action = shownRange !== "all" && offersOlder ? { label: "Show all time", onPick: () => pick("all") } : null;
+    content = <EmptyNotice icon={<ChatIcon size={22} />} title={title} action={action} />;
+  } else if (shown.length === 0) content = <p class="chats-none">{emptyText}</p>;
+  else if (look === "lane")
+    content = (
+      <LaneDays
+        chats={chip ? shown.filter((chat) => chipKey(chat) === chip) : shown}
+        count={paging.count}
+        onMore={paging.more}
+        busyKey={busyKey}
+        onOpen={openChat}
+        appOf={props.appOf}
+        faceOf={props.faceOf}
+      />
+    );
+  else if (tree || (look === "plain" && storedView === "tree" && hasFolders))
+    content = (
+      <FolderTree
+        folders={level}
+        chats={here?.chats ?? []}
+        open={props.unfold ? null : openFolders}
+        onToggle={(key) =>
+          setOpenFolders((now) => {
+            const next = new Set(now);
+            if (!next.delete(key)) next.add(key);
+            return next;
+          })
+        }
+        row={(chat) => row(chat, ago(chat))}
+      />
+    );
+  else if (!hasFolders || (look === "rows" && shownRange === "recent")) content = paged(shown, lineOf);
+  else if (here && here.folders.length === 0) content = paged(here.chats, (chat) => agoText(chat.at));
+  else if (look === "rows" && storedLook === "rows")
+    content = (
+      <>
+        <ul class="chats-list">
+          {level.map((each) => (
+            <FolderRow key={each.key} folder={each} onOpen={() => goTo(each.key)} />
+          ))}
+        </ul>
+        {here && here.chats.length > 0 && paged(here.chats, ago)}
+      </>
+    );
+  else
+    content = (
+      <Tiles
+        folders={level}
+        chats={here?.chats ?? []}
+        marks={look === "rows"}
+        busyKey={busyKey}
+        onFolder={goTo}
+        onChat={openChat}
+      />
+    );
+
+  let controls: ComponentChildren = null;
+  if (look === "lane")
+    controls = (
+      <div class="chats-bar chats-lane-bar">
+        <LaneChips chips={chips} chip={chip} onChip={setChip} />
+        {whenMenu && (
+          <span class="chats-when" aria-hidden="true">
+            <ClockIcon />
+          </span>
+        )}
+        {whenMenu}
+      </div>
+    );
+  else if (look === "rows")
+    controls = (
+      <div class="chats-bar">
+        {here ? (
+          <button type="button" class="chats-up" title={here.key} onClick={() => goTo(trail.at(-2)?.key ?? null)}>
+            <BackIcon size={18} />
+            <span translate={false}>{lastPart(here.name)}</span>
+          </button>
+        ) : (
+          <span class="chats-count">
+            {shown && counted(shown.length, "chat") + (hasFolders ? ` · ${counted(folders.length, "folder")}` : "")}
+          </span>
+        )}
+        <span class="chats-bar-end">
+          {whenMenu}
+          {hasFolders && shownRange !== "recent" && !tree && (
+            <SegmentedChoice
+              label="View"
+              value={storedLook}
+              options={[
+                { value: "rows", label: "List" },
+                { value: "folders", label: "Folders" },
+              ]}
+              onPick={chatsLook.set}
+            />
+          )}
+        </span>
+      </div>
+    );
+  else if (!tree)
+    controls = (
+      <div class="chats-bar">
+        {hasFolders && (
+          <>
+            <span class="chats-steps">
+              {(["back", "forward"] as const).map((way) => (
+                <button
+                  key={way}
+                  type="button"
+                  class="icon-btn"
+                  aria-label={way === "back" ? "Back" : "Forward"}
+                  disabled={!steps[way].length}
+                  onClick={() => step(way)}
+                >
+                  {way === "back" ? <BackIcon size={18} /> : <ForwardIcon size={18} />}
+                </button>
+              ))}
+            </span>
+            <ListPicker
+              label="Which folder"
+              value={folder ?? ""}
+              translate={false}
+              options={[
+                { value: "", short: "All folders", said: "All folders" },
+                ...flatFolders(folders).map(({ folder: each, depth }) => ({
+                  value: each.key,
+                  short: lastPart(each.name),
+                  said: each.name,
+                  count: each.count,
+                  depth,
+                })),
+              ]}
+              open={menu === "which"}
+              onOpen={(on) => setMenu(on ? "which" : null)}
+              onPick={(key) => goTo(key || null)}
+            />
+          </>
+        )}
+        <span class="chats-bar-end">
+          {whenMenu}
+          {hasFolders && (
+            <SegmentedChoice
+              label="View"
+              value={storedView}
+              options={[
+                { value: "grid", label: "Tiles" },
+                { value: "tree", label: "List" },
+              ]}
+              onPick={chatsView.set}
+            />
+          )}
+          {props.more}
+        </span>
+      </div>
+    );
+
+  return (
+    <section class={classes("chats", `chats-${look}`)}>
+      {look !== "lane" && props.title && <h2 class="chats-title">{props.title}</h2>}
+      {props.head}
+      {controls}
+      {look === "lane" && props.more}
+      {carryError && (
+        <p class="fr-error chats-failed" role="alert">
+          {carryError}
+        </p>
+      )}
+      {content}
+    </section>
+  );
+}
+
+function FolderRow({ folder, onOpen }: { folder: ChatFolder; onOpen: () => void }) {
+  const newest = newestChat(folder);
+  return (
+    <li>
+      <button type="button" class="chats-row" title={folder.site ? undefined : folder.key} onClick={onOpen}>
+        <span class="chats-lead chats-folder-lead">
+          <FolderPicture folder={folder} small />
+          <FolderMarks folder={folder} />
+        </span>
+        <span class="chats-words">
+          <span class="chats-said" translate={false}>
+            {lastPart(folder.name)}
+          </span>
+          {newest && (
+            <span class="chats-sub" translate={false}>
+              {newest.title}
+            </span>
+          )}
+        </span>
+        <span class="chats-time">
+          {newest && agoText(newest.at)}
+          <span class="chats-tally">{folder.count}</span>
+        </span>
+      </button>
+    </li>
+  );
+}
+
+interface TilesProps {
+  folders: readonly ChatFolder[];
+  chats: readonly Chat[];
+  marks: boolean;
+  busyKey: string | null;
+  onFolder: (key: string) => void;
+  onChat: (chat: Chat) => void;
+}
+
+function Tiles({ folders, chats, marks, busyKey, onFolder, onChat }: TilesProps) {
+  const local = folders.filter(({ site }) => !site);
+  const sites = folders.filter(({ site }) => site);
+  const both = local.length > 0 && sites.length > 0;
+  const group = (title: string | null, list: readonly ChatFolder[]) =>
+    list.length > 0 && (
+      <div class="chats-group" key={title ?? "all"}>
+        {title && <h3 class="chats-head">{title}</h3>}
+        <ul class="chats-tiles">
+          {list.map((each) => (
+            <li key={each.key}>
+              <button
+                type="button"
+                class="chats-tile"
+                title={each.site ? undefined : each.key}
+                onClick={() => onFolder(each.key)}
+              >
+                <span class="chats-tile-art">
+                  <FolderPicture folder={each} />
+                  {marks && <FolderMarks folder={each} />}
+                </span>
+                <span class="chats-tile-name" translate={false}>
+                  {lastPart(each.name)}
+                </span>
+                <span class="chats-tile-count">{counted(each.count, "chat")}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      </div>
+    );
+  return (
+    <>
+      {both ? [group("On this Mac", local), group("On the web", sites)] : group(null, folders)}
+      {chats.length > 0 && (
+        <ul class="chats-tiles">
+          {chats.map((chat) => (
+            <li key={chatKey(chat)}>
+              <button type="button" class="chats-tile is-chat" onClick={() => onChat(chat)}>
+                <span class="chats-tile-art">
+                  <ChatMark chat={chat} size={36} />
+                </span>
+                <span class="chats-tile-name" translate={false}>
+                  {chat.title}
+                </span>
+                <span class="chats-tile-count">{busyKey === chatKey(chat) ? "Opening…" : ago(chat)}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </>
+  );
+}
+
+interface TreeProps {
+  folders: readonly ChatFolder[];
+  chats: readonly Chat[];
+  /** Null when every folder is open. */
+  open: ReadonlySet<string> | null;
+  onToggle: (key: string) => void;
+  row: (chat: Chat) => ComponentChildren;
+  depth?: number;
+}
+
+function FolderTree({ folders, chats, open, onToggle, row, depth = 0 }: TreeProps) {
+  return (
+    <ul class="chats-list chats-tree" style={{ "--depth": depth }}>
+      {folders.map((each) => {
+        const unfolded = open === null || open.has(each.key);
+        return (
+          <li key={each.key}>
+            <button
+              type="button"
+              class="chats-row chats-branch"
+              aria-expanded={unfolded}
+              title={each.site ? undefined : each.key}
+              onClick={() => onToggle(each.key)}
+            >
+              <span class="chats-chevron" aria-hidden="true">
+                <ChevronRightIcon />
+              </span>
+              <FolderPicture folder={each} small />
+              <span class="chats-said" translate={false}>
+                {lastPart(each.name)}
+              </span>
+              <span class="chats-tally">{each.count}</span>
+            </button>
+            {unfolded && (
+              <FolderTree
+                folders={each.folders}
+                chats={each.chats}
+                open={open}
+                onToggle={onToggle}
+                row={row}
+                depth={depth + 1}
+              />
+            )}
+          </li>
+        );
+      })}
+      {chats.map(row)}
+    </ul>
+  );
+}
+
+function LaneChips({
+  chips,
+  chip,
+  onChip,
+}: {
+  chips: ReturnType<typeof laneChips>;
+  chip: string | null;
+  onChip: (key: string | null) => void;
+}) {
+  const rowRef = useRef<HTMLDivElement>(null);
+  const all = [{ key: null, name: "All", title: "All" }, ...chips];
+  return (
+    // biome-ignore lint/a11y/useSemanticElements: a row of toggle chips, not a form's field set.
+    <div ref={rowRef} class="chats-chips" role="group" aria-label="Folders">
+      {all.map((each) => (
+        <button
+          key={each.key ?? ""}
+          type="button"
+          class="chats-chip"
+          aria-pressed={each.key === chip}
+          title={each.title}
+          onClick={() => onChip(each.key)}
+        >
+          <span translate={false}>{each.name}</span>
+        </button>
+      ))}
+    </div>
+  );
+}
+
+interface LaneProps {
+  chats: readonly Chat[];
+  count: number;
+  onMore: () => void;
+  busyKey: string | null;
+  onOpen: (chat: Chat) => void;
+  appOf?: CarryProps["appOf"];
+  faceOf?: CarryProps["faceOf"];
+}
+
+function LaneDays({ chats, count, onMore, busyKey, onOpen, appOf, faceOf }: LaneProps) {
+  const list = useRef<HTMLDivElement>(null);
+  const page = chats.slice(0, count);
+  const days = byDay(page, (chat) => chat.at);
+  useFlip(list, page.map(chatKey).join(" "));
+  const now = Date.now();
+  return (
+    <div ref={list} class="chats-days">
+      {days.map((day) => (
+        <section key={day.key} class="chats-day" aria-label={day.label}>
+          <h3 class="chats-head">{day.label}</h3>
+          <ul class="chats-list">
+            {day.items.map((chat) => {
+              const app = chat.from ? faceOf?.(chat) : appOf?.(chat);
+              const wayOf = route(chat);
+              const line = [
+                (hasRealFolder(chat) || isOtherAgent(chat)) && placeLabel(chat),
+                appOf && !app && !wayOf && appNow(chat),
+                wayOf,
+              ]
+                .filter(Boolean)
+                .join(" · ");
+              return (
+                <ChatRow
+                  key={chatKey(chat)}
+                  chat={chat}
+                  line={line}
+                  busy={busyKey === chatKey(chat)}
+                  onOpen={onOpen}
+                  lead={<Face chat={chat} app={app} />}
+                  end={laneTime(chat.at, now)}
+                />
+              );
+            })}
+          </ul>
+        </section>
+      ))}
+      {chats.length > count && <PageEnd onMore={onMore} />}
+    </div>
+  );
+}
