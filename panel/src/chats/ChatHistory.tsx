@@ -2,12 +2,12 @@
 import type { ComponentChildren } from "preact";
 import { useMemo, useState } from "preact/hooks";
 import type { Chat } from "../lib/chats.ts";
+import { chatKey } from "../lib/chatWords.ts";
 import { BackIcon } from "../ui/cleanIcons.tsx";
 import { ListPicker } from "../ui/ListPicker.tsx";
 import { StateGlyph } from "../ui/StateGlyph.tsx";
 import { ChatMark } from "./ChatPreview.tsx";
 import { byDay, chatStays, stayApps, stayCounts, stayLabel } from "./chatList.ts";
-import { chatKey } from "./chatWords.ts";
 
 interface Props {
   /** Null while the full list is being read. */

@@ -3,18 +3,6 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useId, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { Chat, ChatPreview as Preview } from "../lib/chats.ts";
-import { useLatest } from "../lib/timers.ts";
-import { agoText } from "../lib/times.ts";
-import { capitalised } from "../lib/words.ts";
-import { AiMark } from "../ui/AiMark.tsx";
-import { BackIcon, CheckIcon, GlobeIcon, OutwardIcon } from "../ui/cleanIcons.tsx";
-import { CleanSheet, RoundButton } from "../ui/cleanParts.tsx";
-import { ChevronDownIcon, TerminalIcon } from "../ui/icons.tsx";
-import { PickerMenu } from "../ui/PickerMenu.tsx";
-import { StateGlyph } from "../ui/StateGlyph.tsx";
-import { AppIcon } from "../ui/tiles.tsx";
-import { useFocusTrap } from "../ui/useFocusTrap.ts";
-import { type ChatApp, carryApp } from "./chatList.ts";
 import {
   aiName,
   appNow,
@@ -29,7 +17,19 @@ import {
   placesText,
   plainApp,
   readPreview,
-} from "./chatWords.ts";
+} from "../lib/chatWords.ts";
+import { useLatest } from "../lib/timers.ts";
+import { agoText } from "../lib/times.ts";
+import { capitalised } from "../lib/words.ts";
+import { AiMark } from "../ui/AiMark.tsx";
+import { BackIcon, CheckIcon, GlobeIcon, OutwardIcon } from "../ui/cleanIcons.tsx";
+import { CleanSheet, RoundButton } from "../ui/cleanParts.tsx";
+import { ChevronDownIcon, TerminalIcon } from "../ui/icons.tsx";
+import { PickerMenu } from "../ui/PickerMenu.tsx";
+import { StateGlyph } from "../ui/StateGlyph.tsx";
+import { AppIcon } from "../ui/tiles.tsx";
+import { useFocusTrap } from "../ui/useFocusTrap.ts";
+import { type ChatApp, carryApp } from "./chatList.ts";
 import { Markdown } from "./Markdown.tsx";
 import "./ChatPreview.css";
 

@@ -3,6 +3,7 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import type { Chat } from "../lib/chats.ts";
+import { appNow, chatKey, chatSubtitle, isHomeFolder, placeLabel, readChats } from "../lib/chatWords.ts";
 import { classes } from "../lib/classes.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
 import { useLatest, useTimeout } from "../lib/timers.ts";
@@ -41,16 +42,6 @@ import {
   pageSize,
   rangeWords,
 } from "./chatList.ts";
-import {
-  appNow,
-  chatKey,
-  hasRealFolder,
-  isHomeFolder,
-  isOtherAgent,
-  placeLabel,
-  readChats,
-  route,
-} from "./chatWords.ts";
 import "./ChatsView.css";
 
 export interface ChatsViewProps extends CarryProps {
@@ -775,14 +766,7 @@ function LaneDays({ chats, count, onMore, busyKey, onOpen, appOf, faceOf }: Lane
           <ul class="chats-list">
             {day.items.map((chat) => {
               const app = chat.from ? faceOf?.(chat) : appOf?.(chat);
-              const wayOf = route(chat);
-              const line = [
-                (hasRealFolder(chat) || isOtherAgent(chat)) && placeLabel(chat),
-                appOf && !app && !wayOf && appNow(chat),
-                wayOf,
-              ]
-                .filter(Boolean)
-                .join(" · ");
+              const line = chatSubtitle(chat, !!appOf, app);
               return (
                 <ChatRow
                   key={chatKey(chat)}

@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Chat, ChatPlace } from "../lib/chats.ts";
+import { appNow, placesText, readChats, route } from "../lib/chatWords.ts";
 import type { LocalApp } from "../lib/localApps.ts";
 import {
   appsNamedByChats,
@@ -14,7 +15,6 @@ import {
   readRange,
   stayLabel,
 } from "./chatList.ts";
-import { appNow, placesText, readChats, route } from "./chatWords.ts";
 import { blocksOf, runsOf } from "./markdown.ts";
 
 const now = new Date(2026, 2, 10, 15, 0).getTime();

@@ -1,10 +1,6 @@
 // The chat list's rules: time ranges, the folder tree, the lane's chips and days, and the history of where chats
 // have been. All pure, so that a list of thousands can be measured and tested without drawing it.
 import type { Chat } from "../lib/chats.ts";
-import type { LocalApp } from "../lib/localApps.ts";
-import { createStore } from "../lib/stores.ts";
-import { clockTime, daysAgo, startOfDay } from "../lib/times.ts";
-import { shortPath } from "../lib/words.ts";
 import {
   aiName,
   dayLabelText,
@@ -16,7 +12,11 @@ import {
   plainApp,
   sameDay,
   shortDateText,
-} from "./chatWords.ts";
+} from "../lib/chatWords.ts";
+import type { LocalApp } from "../lib/localApps.ts";
+import { createStore } from "../lib/stores.ts";
+import { clockTime, daysAgo, startOfDay } from "../lib/times.ts";
+import { shortPath } from "../lib/words.ts";
 
 export const chatRanges = ["recent", "today", "yesterday", "week", "month", "all"] as const;
 export type ChatRange = (typeof chatRanges)[number];

@@ -2,6 +2,7 @@
 import type { ComponentChildren } from "preact";
 import { useMemo, useRef, useState } from "preact/hooks";
 import type { Chat } from "../lib/chats.ts";
+import { aiName, chatSubtitle, isWebChat, logoId } from "../lib/chatWords.ts";
 import { agoText } from "../lib/times.ts";
 import { slug } from "../lib/words.ts";
 import { AiMark } from "../ui/AiMark.tsx";
@@ -11,7 +12,6 @@ import { BuilderIcon, CloseIcon, CompassIcon, SparklesIcon } from "../ui/icons.t
 import { roveColumn } from "../ui/roving.ts";
 import { AppIcon, LogoTile } from "../ui/tiles.tsx";
 import { useFocusTrap } from "../ui/useFocusTrap.ts";
-import { chatAiName, chatLogoId, chatSubtitle, isWebChat } from "./chatFacts.ts";
 import {
   createSearch,
   type Found,
@@ -311,13 +311,13 @@ function Marked({ text, query }: { text: string; query: string }) {
 }
 
 function ChatFace({ chat, app, spread }: { chat: Chat; app: ChatApp | null | undefined; spread: boolean }) {
-  const name = chatAiName(chat);
+  const name = aiName(chat);
   const mark = isWebChat(chat) ? (
     <span class="ce-disc" aria-hidden="true">
       <GlobeIcon size={16} />
     </span>
   ) : (
-    <AiMark kind={chatLogoId(chat)} name={name} size={spread ? 16 : 32} />
+    <AiMark kind={logoId(chat)} name={name} size={spread ? 16 : 32} />
   );
   if (!spread) return mark;
   const face = app ? (
@@ -346,7 +346,7 @@ function ChatRow({ chat, rows }: { chat: Chat; rows: RowsContext }) {
   return (
     <Row
       lead={<ChatFace chat={chat} app={app} spread={!!appOf} />}
-      said={app ? `${chatAiName(chat)} in ${app.name}` : chatAiName(chat)}
+      said={app ? `${aiName(chat)} in ${app.name}` : aiName(chat)}
       title={<Marked text={title} query={rows.query} />}
       sub={chatSubtitle(chat, !!appOf, app)}
       end={ago(chat.at)}

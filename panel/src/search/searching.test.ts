@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Chat } from "../lib/chats.ts";
-import { chatRoute, chatSubtitle, placeLabel } from "./chatFacts.ts";
+import { chatSubtitle, placeLabel, route } from "../lib/chatWords.ts";
 import {
   createSearch,
   findIn,
@@ -84,10 +84,14 @@ describe("matching", () => {
     ]);
   });
 
-  test("chats with missing or mistyped fields are searched without throwing", () => {
-    const odd = [{ runtime: "codex", id: "x" }, null, { title: 5, at: "soon", places: "none" }] as unknown as Chat[];
-    expect(findIn(lists({ chats: odd }), "", "chats").chats).toHaveLength(2);
-    expect(findIn(lists({ chats: odd }), "codex", "chats").chats).toHaveLength(1);
+  test("chats with missing or mistyped fields are searched without throwing; one that cannot be opened is left out", () => {
+    const odd = [
+      { runtime: "codex", id: "x", title: 5, at: "soon", places: "none" },
+      null,
+      { title: "No id", at: 1 },
+    ] as unknown as Chat[];
+    expect(findIn(lists({ chats: odd }), "", "chats").chats).toHaveLength(1);
+    expect(findIn(lists({ chats: odd }), "untitled", "chats").chats).toHaveLength(1);
   });
 
   test("a search is kept per query, and new lists start afresh", () => {
@@ -114,7 +118,7 @@ describe("what a chat row says", () => {
     expect(chatSubtitle(chat(1, "T", { places: [here] }), true, null)).toBe("korvi · Cursor");
     expect(chatSubtitle(chat(1, "T", { places: [here] }), true, { name: "Cursor" })).toBe("korvi");
     expect(chatSubtitle(chat(1, "T", { cwd: "/home/ada", places: [here, before] }), true, null)).toBe("Zed → Cursor");
-    expect(chatRoute(chat(1, "T", { places: [before, { ...before, since: 0.5 }, here] }))).toBe("Zed → Cursor");
+    expect(route(chat(1, "T", { places: [before, { ...before, since: 0.5 }, here] }))).toBe("Zed → Cursor");
     expect(chatSubtitle(chat(1, "T", { runtime: "gemini", cwd: "/home/ada" }), false, null)).toBe("ada");
   });
 });

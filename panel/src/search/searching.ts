@@ -1,7 +1,7 @@
 // The search of apps, AIs, chats and tasks at once, and the searches it remembers. Pure, so that it can be measured.
 import type { Chat } from "../lib/chats.ts";
+import { placeLabel, readChats } from "../lib/chatWords.ts";
 import { readStored, writeStored } from "../lib/storage.ts";
-import { placeLabel } from "./chatFacts.ts";
 
 export interface SearchApp {
   id: string;
@@ -68,7 +68,8 @@ const newestFirst = new WeakMap<readonly Chat[], Chat[]>();
 function sortedChats(chats: readonly Chat[]): Chat[] {
   let sorted = newestFirst.get(chats);
   if (!sorted) {
-    sorted = (Array.isArray(chats) ? chats : []).filter(isRecord).sort((a, b) => chatTime(b) - chatTime(a));
+    // Read as the chats view reads them: one without a name or an id cannot be opened, and is left out.
+    sorted = (readChats(chats) ?? []).toSorted((a, b) => chatTime(b) - chatTime(a));
     newestFirst.set(chats, sorted);
   }
   return sorted;

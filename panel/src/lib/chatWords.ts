@@ -1,8 +1,8 @@
 // What a chat is called and where it has been, in the panel's words. The worker's records are outside text: every
 // field is checked once, on the way in, so that a mistyped key shows less and breaks nothing.
-import type { Chat, ChatPlace, ChatPreview, PreviewTurn } from "../lib/chats.ts";
-import { clockTime, daysAgo, mediumDate, shortDate, startOfDay } from "../lib/times.ts";
-import { entryOf } from "../lib/words.ts";
+import type { Chat, ChatPlace, ChatPreview, PreviewTurn } from "./chats.ts";
+import { clockTime, daysAgo, mediumDate, shortDate, startOfDay } from "./times.ts";
+import { entryOf } from "./words.ts";
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
@@ -155,5 +155,14 @@ export function placesText(chat: Chat, now = Date.now()): string {
       const span = [start, date(place.until)].filter(Boolean).join(" – ");
       return [at ? "" : "Was in", app, span].filter(Boolean).join(" ");
     })
+    .join(" · ");
+}
+
+/** Under a chat's title: its real folder, the app it is in now when the row names none, and where it has been.
+ * `appOf` says whether the chats' apps are told apart, and `app` is the one found for it. */
+export function chatSubtitle(chat: Chat, appOf: boolean, app: unknown): string {
+  const been = route(chat);
+  return [(hasRealFolder(chat) || isOtherAgent(chat)) && placeLabel(chat), appOf && !app && !been && appNow(chat), been]
+    .filter(Boolean)
     .join(" · ");
 }
