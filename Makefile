@@ -49,7 +49,7 @@ test-window: build
 
 bench: build
 	cmake --build build/release --target bench_activity
-	node bench/run.mjs
+	$(RUNTIME)/node bench/run.mjs
 
 gallery: node_modules/.installed
 	$(NPM_BIN)/vite panel --open /gallery/

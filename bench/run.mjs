@@ -4,6 +4,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { activityRows } from "./activity.mjs";
+import { chatsRows } from "./chats.mjs";
 
 function measure({ figure, ours, floor, unit = "ms", atMost }) {
   const turns = Array.from({ length: 5 }, () => [ours(), floor()]);
@@ -18,7 +19,7 @@ function measure({ figure, ours, floor, unit = "ms", atMost }) {
 
 const folder = mkdtempSync(join(tmpdir(), "korvi-bench-"));
 try {
-  console.table(Object.fromEntries(activityRows(folder).map(measure)));
+  console.table(Object.fromEntries([...activityRows(folder), ...chatsRows()].map(measure)));
 } finally {
   rmSync(folder, { recursive: true });
 }

@@ -92,7 +92,8 @@ const partsOf = (path: string) => path.split("/").filter(Boolean);
 
 /** How many leading path parts all chats share, leaving each at least one of its own. */
 export function commonPrefix(chats: readonly Chat[]): number {
-  const paths = chats.filter(({ cwd }) => cwd).map(({ cwd }) => partsOf(cwd));
+  // Read each folder once, however many chats it holds.
+  const paths = [...new Set(chats.map(({ cwd }) => cwd))].filter(Boolean).map(partsOf);
   const first = paths[0];
   if (!first) return 0;
   const most = Math.min(...paths.map((parts) => parts.length)) - 1;
@@ -129,6 +130,7 @@ export function folderTree(chats: readonly Chat[], every: readonly Chat[] = chat
   const prefix = commonPrefix(every);
   const top = new Map<string, ChatFolder>();
   const below = new Map<string, Map<string, ChatFolder>>();
+  const leaves = new Map<string, ChatFolder>();
   const take = (level: Map<string, ChatFolder>, key: string, name: string, site = false) => {
     const found = level.get(key) ?? folder(key, name, site);
     level.set(key, found);
@@ -139,13 +141,17 @@ export function folderTree(chats: readonly Chat[], every: readonly Chat[] = chat
       take(top, `site:${chat.runtime}`, aiName(chat), true).chats.push(chat);
       continue;
     }
-    const parts = partsOf(chat.cwd);
-    let level = top;
-    let node: ChatFolder | undefined;
-    for (let at = Math.min(prefix, parts.length - 1); at < parts.length; at++) {
-      node = take(level, `/${parts.slice(0, at + 1).join("/")}`, parts[at] as string);
-      level = below.get(node.key) ?? new Map();
-      below.set(node.key, level);
+    // Many chats share a folder: its path is walked once.
+    let node = leaves.get(chat.cwd);
+    if (!node) {
+      const parts = partsOf(chat.cwd);
+      let level = top;
+      for (let at = Math.min(prefix, parts.length - 1); at < parts.length; at++) {
+        node = take(level, `/${parts.slice(0, at + 1).join("/")}`, parts[at] as string);
+        level = below.get(node.key) ?? new Map();
+        below.set(node.key, level);
+      }
+      if (node) leaves.set(chat.cwd, node);
     }
     node?.chats.push(chat);
   }
