@@ -96,3 +96,8 @@ export interface CopyChatsResult {
   done?: number;
   failed?: number;
 }
+
+/** The answer to continuing a chat: the app it is open in already, if there is one. */
+export interface ContinueResult {
+  already?: string | null;
+}

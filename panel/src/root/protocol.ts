@@ -6,6 +6,7 @@ import type {
   ChatList,
   ChatPreview,
   ChatsImportResult,
+  ContinueResult,
   CopyChatsResult,
   MoveAppResult,
   MoveChatsResult,
@@ -117,7 +118,7 @@ export interface Commands {
     to?: string | null;
     bundle?: string | null;
     title?: string | null;
-  }): { already?: string | null } | null;
+  }): ContinueResult | null;
   passport_move_app(args: { from: string; to: string; count: boolean }): MoveAppResult;
   passport_move_chats(args: {
     from: string;
