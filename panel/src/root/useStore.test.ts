@@ -38,3 +38,19 @@ test("focus asks at most once in 20 seconds, and the timer every 5 minutes", asy
   await settle(280_000);
   expect(asks()).toBe(3);
 });
+
+test("the store's answer is read before it is shown: unsafe pictures, repeats and unknown sections stay out", async () => {
+  const panel = await renderFeature(useStore, {
+    store_listings: {
+      listings: [
+        { id: "notes", name: "Notes", icon: "javascript:alert(1)", blurb: 7, shots: ["http://x.example/a.png"] },
+        { id: "notes", name: "Notes again" },
+      ],
+      sections: [{ kind: "carousel" }, { kind: "shelf", title: "Picks", listingIds: ["notes", 3] }],
+    },
+  });
+  expect(panel.now().props).toEqual({
+    catalog: [{ id: "notes", name: "Notes", shots: [] }],
+    exploreSections: [{ id: "shelf", kind: "shelf", title: "Picks", listingIds: ["notes"] }],
+  });
+});

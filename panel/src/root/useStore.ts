@@ -3,10 +3,10 @@ import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { useInterval } from "../lib/timers.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { builtinCatalogue } from "../store/builtinCatalogue.ts";
+import { readCatalog, readSections } from "../store/outsideListings.ts";
 import type { StoreProps } from "../store/props.ts";
 import type { Bridge } from "./bridge.ts";
 import { ignore } from "./useCalls.ts";
-import { recordsOf } from "./workerAnswers.ts";
 
 const freshMs = 20_000;
 const refetchMs = 300_000;
@@ -18,11 +18,9 @@ export function useStore(bridge: Bridge) {
   const loadStoreListings = useCallback(() => {
     askedAt.current = Date.now();
     bridge.invoke("store_listings").then((answer) => {
-      const catalog = recordsOf(answer?.listings).filter(
-        ({ id, name }) => typeof id === "string" && typeof name === "string",
-      );
-      if (catalog.length > 0)
-        setProps({ catalog, exploreSections: answer?.sections ? recordsOf(answer.sections) : null });
+      // The program passes the store's answer on unchecked: only what reads as a listing or a section is kept.
+      const catalog = readCatalog(answer?.listings);
+      if (catalog.length > 0) setProps({ catalog, exploreSections: readSections(answer?.sections) });
     }, ignore);
   }, [bridge]);
 

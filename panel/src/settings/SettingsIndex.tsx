@@ -105,6 +105,8 @@ export function SettingsIndex({ title, rows, onOpen, children, plain = false, sp
 
 export interface PassportIndexRow {
   key: PassportKey;
+  /** In place of the section's own name. */
+  name?: string;
   value?: ComponentChildren;
 }
 
@@ -120,9 +122,18 @@ export function PassportSectionList({
   if (shown.length === 0) return null;
   return (
     <div class="ms-rows set-card">
-      {shown.map(({ key, value }) => {
-        const { name, icon } = passportSections[key];
-        return <SettingsRow key={key} page={key} icon={icon} name={name} value={value} onPick={() => onOpen(key)} />;
+      {shown.map(({ key, name, value }) => {
+        const { icon, ...section } = passportSections[key];
+        return (
+          <SettingsRow
+            key={key}
+            page={key}
+            icon={icon}
+            name={name ?? section.name}
+            value={value}
+            onPick={() => onOpen(key)}
+          />
+        );
       })}
     </div>
   );

@@ -1,7 +1,7 @@
 // The frame's smaller pieces: the update cards, the tab bar and the unfold button.
 import { useLayoutEffect, useState } from "preact/hooks";
 import { useTimeout } from "../lib/timers.ts";
-import { ChatIcon, CompassIcon, DownloadIcon, HistoryIcon, RoundGridIcon } from "../ui/icons.tsx";
+import { ChatIcon, CompassIcon, DownloadIcon, HistoryIcon, RoundGridIcon, SearchIcon } from "../ui/icons.tsx";
 import type { Page } from "./navigation.ts";
 import type { WindowView } from "./view.ts";
 
@@ -40,7 +40,7 @@ export function UpdateCards({ view, onReady }: { view: WindowView; onReady: () =
   );
 }
 
-/** Chats come with their own page; until then the third tab is Explore, when there is a catalogue. */
+/** The third tab is Chats while there are chats to carry on, else Explore, when there is a catalogue. */
 export function TabBar({ view, chats }: { view: WindowView; chats: boolean }) {
   const explore = !chats && view.props.catalog.length > 0;
   type Tab = readonly [Page, string, () => preact.JSX.Element];
@@ -64,6 +64,19 @@ export function TabBar({ view, chats }: { view: WindowView; chats: boolean }) {
           <span>{label}</span>
         </button>
       ))}
+      <button
+        type="button"
+        class="tab ms-find"
+        aria-label="Search"
+        title="Search"
+        onClick={() => {
+          view.props.onReadAllChats();
+          view.go({ set: { searchOpen: true } });
+        }}
+      >
+        <SearchIcon />
+        <span aria-hidden="true">Search</span>
+      </button>
     </nav>
   );
 }

@@ -6,6 +6,7 @@ import { ChevronLeftIcon, ChevronRightIcon, GearIcon } from "../ui/icons.tsx";
 import { PickerMenu } from "../ui/PickerMenu.tsx";
 import { BrandMark } from "../ui/StateGlyph.tsx";
 import { AccountFace, accountMenu, type PauseItem, pauseItem, profileOf } from "./account.tsx";
+import { ChatsHeaderStart } from "./chats/ChatsTab.tsx";
 import type { Page } from "./navigation.ts";
 import type { WindowView } from "./view.ts";
 
@@ -119,6 +120,7 @@ export function MainHeader({ view }: { view: WindowView }) {
             <ChevronLeftIcon />
           </button>
         )}
+        {page === "context" && <ChatsHeaderStart view={view} />}
         {page !== "status" && ok && <BrandMark />}
       </div>
       {page === "status" ? (

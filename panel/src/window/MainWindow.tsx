@@ -5,6 +5,7 @@ import { useDarkMode } from "../lib/stores.ts";
 import { useLatest } from "../lib/timers.ts";
 import { BrandMark } from "../ui/StateGlyph.tsx";
 import { type Answering, ConfirmationSheet, confirmSheet, keepSheet } from "./Confirmations.tsx";
+import { SearchPane } from "./chats/ChatsPages.tsx";
 import { DisconnectedScreen } from "./DisconnectedScreen.tsx";
 import { TabBar, UnfoldButton, UpdateCards } from "./Frame.tsx";
 import { AppsSearchField } from "./home/AllAppsPage.tsx";
@@ -185,6 +186,7 @@ export function MainWindow(props: MainWindowProps) {
             />
           )}
           <ModelSearchSheet view={view} />
+          <SearchPane view={view} />
           {/* Above the overlays, which would hide the body's line. */}
           {props.error && overlay && (
             <p class="error error-over" role="alert">

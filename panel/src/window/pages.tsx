@@ -11,6 +11,7 @@ import { AiPane } from "./ais/AiPane.tsx";
 import { aiOverlay } from "./ais/aiPage.ts";
 import { MoreAiPane } from "./ais/MoreAiPane.tsx";
 import { AskHeader, AskPage } from "./ask/AskPage.tsx";
+import { ChatsPage, ChatsSubHeader, ChatsSubPage } from "./chats/ChatsPages.tsx";
 import { AllAppsHeader, AllAppsPage } from "./home/AllAppsPage.tsx";
 import { AppHeader, AppPage } from "./home/AppPage.tsx";
 import { HomePane } from "./home/cleanHome.tsx";
@@ -18,6 +19,7 @@ import { ModelHeader, ModelPagePane } from "./models/ModelPages.tsx";
 import { subPageOpen } from "./navigation.ts";
 import { FolderPage, FoldersPage } from "./settings/FolderPages.tsx";
 import { FolderHeader, FoldersHeader, SectionHeader } from "./settings/headers.tsx";
+import { PassportHeader, PassportPage } from "./settings/PassportPages.tsx";
 import { SettingsPage } from "./settings/SettingsPage.tsx";
 import type { WindowView } from "./view.ts";
 
@@ -47,6 +49,8 @@ export function PageHeader({ view, fallback }: { view: WindowView; fallback: Com
   if (nav.foldersOpen) return <FoldersHeader view={view} />;
   if (nav.openModel) return <ModelHeader view={view} />;
   if (nav.askOpen) return <AskHeader view={view} />;
+  if (nav.passportPage) return <PassportHeader view={view} />;
+  if (nav.allChatsOpen || nav.usageOpen) return <ChatsSubHeader view={view} />;
   if (nav.openAi) return <AiHeader view={view} />;
   if (nav.openApp) return <AppHeader view={view} />;
   if (nav.allAppsOpen) return <AllAppsHeader view={view} />;
@@ -61,6 +65,8 @@ function subPage(view: WindowView): ComponentChildren {
   if (nav.foldersOpen) return <FoldersPage view={view} />;
   if (nav.openModel) return <ModelPagePane view={view} />;
   if (nav.askOpen) return <AskPage view={view} />;
+  if (nav.passportPage) return <PassportPage view={view} />;
+  if (nav.allChatsOpen || nav.usageOpen) return <ChatsSubPage view={view} />;
   if (nav.openAi) return <AiPage view={view} />;
   if (nav.openApp) return <AppPage view={view} />;
   if (nav.allAppsOpen) return <AllAppsPage view={view} />;
@@ -85,6 +91,9 @@ export function Pages({ view }: { view: WindowView }) {
       <Screen on={on("status")}>{null}</Screen>
       <Screen on={on("activity")}>
         <ActivityPage view={view} />
+      </Screen>
+      <Screen on={on("context")}>
+        <ChatsPage view={view} />
       </Screen>
       <Screen on={on("explore")}>{null}</Screen>
       <Screen on={on("settings")}>

@@ -1,9 +1,11 @@
 // What the window reads as its pages open, and what the frame must know of them.
 import type { ComponentChildren } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
+import { useWindowEvent } from "../lib/windowEvents.ts";
 import { useLocalAppsPolling } from "./activity/useLocalAppsPolling.ts";
 import { setupOpen } from "./ais/aiPage.ts";
 import { SetupSheet } from "./ais/SetupSheet.tsx";
+import { chatsAvailable } from "./chats/chatsRules.ts";
 import type { WindowView } from "./view.ts";
 
 export function useWindowReads(view: WindowView) {
@@ -32,6 +34,24 @@ export function useWindowReads(view: WindowView) {
     if (settingsShown) props.onReadChatApps();
   }, [settingsShown, nav.sectionOpen]);
 
+  // Chats are read once when the window shows, and afresh whenever Chats opens or the window comes back to it.
+  const chatsShown = nav.page === "context";
+  useEffect(() => {
+    if (props.chats === null && !chatsShown) props.onReadChats();
+  }, []);
+  useEffect(() => {
+    if (!chatsShown) return;
+    props.onReadChats();
+    props.onReadAllChats();
+  }, [chatsShown]);
+  useWindowEvent("korvi-window-back", () => props.onReadChats(), chatsShown);
+  useEffect(() => {
+    if (nav.allChatsOpen) props.onReadAllChats();
+  }, [nav.allChatsOpen]);
+  useEffect(() => {
+    if (nav.usageOpen) props.onReadUsage();
+  }, [nav.usageOpen]);
+
   const sheets: ComponentChildren = nav.openAi ? <SetupSheet view={view} /> : null;
-  return { icons, spread, setSpread, chats: false, blocking: setupOpen(view), sheets };
+  return { icons, spread, setSpread, chats: chatsAvailable(props), blocking: setupOpen(view), sheets };
 }

@@ -4,6 +4,7 @@ import { type AiView, baseId, effortLevels } from "../../lib/ais.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { entryOf } from "../../lib/words.ts";
 import { LogoTile } from "../../ui/tiles.tsx";
+import { usageEntry } from "../chats/UsagePage.tsx";
 import { isSignedOut } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { aiModels, allowsAll, keepsDefault, localRows, modelChoices, pickerOptions } from "./aiModels.ts";
@@ -23,7 +24,7 @@ import { closeAiPage } from "./aiTransition.ts";
 
 const auto = { value: "", short: "Auto", said: "Auto" };
 
-/** Everything the pane is given, but the usage view, which comes with the usage page. */
+/** Everything the pane is given; usage opens on a page of its own. */
 export function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAiPageProps {
   const { props, model } = view;
   const policy = props.status?.policy;
@@ -90,6 +91,7 @@ export function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAi
           onGet: getsModels(ai) ? () => openModelSearch(view, ai.id) : null,
         }
       : null,
+    onUsage: usageEntry(view, ai),
     onBack: () => void closeAiPage(view),
   };
 }

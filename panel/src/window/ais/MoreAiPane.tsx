@@ -46,6 +46,7 @@ export function MoreAiPane({ view }: { view: WindowView }) {
         view.go({ set: { addingAi: false } });
         void openAiPage(view, id);
       }}
+      onUsage={() => view.go({ set: { usageOpen: true, usageAi: null } })}
       onBack={() => view.go({ set: { addingAi: false } })}
     />
   );

@@ -11,9 +11,9 @@ import { displayName } from "../account.tsx";
 import { accountSite } from "../model.ts";
 import { SignOutSheet } from "../SignOutSheet.tsx";
 import type { WindowView } from "../view.ts";
-import { Face } from "./parts.tsx";
+import { Face, SectionHero } from "./parts.tsx";
 import { gatesOf, sectionGroups, shownSection, updateRow } from "./rules.ts";
-import { SectionHero, sectionPages } from "./sections.tsx";
+import { sectionPages } from "./sections.tsx";
 
 const built = new Set(Object.keys(sectionPages) as SettingsKey[]);
 
@@ -64,7 +64,7 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
   const { props } = view;
   const colour = useHeaderColour();
   const gates = gatesOf(props);
-  const groups = sectionGroups({ gates, status: props.status, colour }, built);
+  const groups = sectionGroups({ gates, status: props.status, colour, lending: props.lending }, built);
   const update = updateRow(props);
   const onOpen = (page: SettingsKey) => view.go({ set: { settingsSection: page, sectionOpen: true } });
   const extra: Record<string, preact.ComponentChildren> = {

@@ -1,11 +1,14 @@
 // What the banner holds over a settings section, the folders list and a folder: the way back, and the page's name.
 import type { ComponentChildren, RefObject } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
+import { readLending, serviceEntries } from "../../lending/services.ts";
 import { classes } from "../../lib/classes.ts";
 import { shortPath } from "../../lib/words.ts";
 import { settingsSections } from "../../settings/sections.ts";
 import { BackButton, HeadBar } from "../heads.tsx";
+import type { SectionId } from "../navigation.ts";
 import type { WindowView } from "../view.ts";
+import { setOpenService, useOpenService } from "./openService.ts";
 import { gatesOf, shownSection } from "./rules.ts";
 import "./settings.css";
 
@@ -34,18 +37,35 @@ export function useHeroGone(anchor: RefObject<HTMLElement | null>, key: string):
   return gone;
 }
 
+/** The name of the service whose page is open inside Connections, or null. */
+function openServiceName(view: WindowView, section: SectionId, open: string | null): string | null {
+  if (section !== "connections" || open === null) return null;
+  return serviceEntries(readLending(view.props.lending)).find(({ id }) => id === open)?.name ?? null;
+}
+
 export function SectionHeader({ view }: { view: WindowView }) {
   const { nav } = view;
   const anchor = useRef<HTMLDivElement>(null);
   const section = shownSection(nav.settingsSection, gatesOf(view.props));
+  const service = openServiceName(view, section, useOpenService());
   const gone = useHeroGone(
     anchor,
-    [nav.page, section, nav.passportPage, nav.gettingRuntime, nav.openModel?.id].join("|"),
+    [nav.page, section, nav.passportPage, nav.gettingRuntime, nav.openModel?.id, service].join("|"),
+  );
+  const back = service ? (
+    <BackButton label="Connections" onBack={() => setOpenService(null)} />
+  ) : (
+    <BackButton label="Settings" onBack={() => view.go({ set: { sectionOpen: false } })} />
   );
   return (
     <div ref={anchor} class="head-page">
-      <HeadBar back={<BackButton label="Settings" onBack={() => view.go({ set: { sectionOpen: false } })} />}>
-        <h1 class={classes("head-band", "head-fade", gone && "is-shown")}>{settingsSections[section].name}</h1>
+      <HeadBar back={back}>
+        <h1
+          class={classes("head-band", "head-fade", (gone || service) && "is-shown")}
+          translate={service ? false : undefined}
+        >
+          {service ?? settingsSections[section].name}
+        </h1>
       </HeadBar>
     </div>
   );

@@ -1,10 +1,33 @@
-// The rows that the section pages are made of: plain, pressable and switched, in titled cards.
+// What the section pages are made of: their heads, and plain, pressable and switched rows in titled cards.
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
 import { classes } from "../../lib/classes.ts";
-import { ChevronRightIcon, PersonIcon } from "../../ui/icons.tsx";
+import { PageHero } from "../../settings/heroes.tsx";
+import { type SettingsKey, settingsSections } from "../../settings/sections.ts";
+import { ChevronRightIcon, PersonIcon, SettingsIcon } from "../../ui/icons.tsx";
 import { initialOf } from "../../ui/tiles.tsx";
+import type { WindowView } from "../view.ts";
 import "./settings.css";
+
+export interface SectionProps {
+  view: WindowView;
+  onSignOut: () => void;
+}
+
+/** A page's head, in the wrapper whose leaving the banner watches for. */
+export function Hero({ children, person = false }: { children: ComponentChildren; person?: boolean }) {
+  return <div class={person ? "acct-hero" : "pp-hero"}>{children}</div>;
+}
+
+/** A section's head: its icon, name and line. */
+export function SectionHero({ section }: { section: SettingsKey }) {
+  const { icon, name, line } = settingsSections[section];
+  return (
+    <Hero>
+      <PageHero icon={<SettingsIcon d={icon} />} title={name} line={line} />
+    </Hero>
+  );
+}
 
 /** A hero's face: the name's first letter, else a person. */
 export function Face({ name }: { name: string | null }) {

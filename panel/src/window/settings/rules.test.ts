@@ -4,14 +4,19 @@ import type { AccountMachine } from "../../lib/status.ts";
 import type { SectionId } from "../navigation.ts";
 import {
   accountMachines,
+  backupValue,
   disconnectLine,
   type Gates,
   gatesOf,
   hostName,
+  keepsCopies,
+  lendingValue,
   machineStateOf,
   profileLine,
+  readersValue,
   ruleTools,
   sectionGroups,
+  sharingSteps,
   shownSection,
   updateRow,
 } from "./rules.ts";
@@ -175,4 +180,65 @@ test("a rule's tools are every tool its entry names, once, whatever was written 
     "Bash",
   ]);
   expect(ruleTools(null)).toEqual([]);
+});
+
+describe("the passport's and the lending's words", () => {
+  const now = Date.parse("2026-03-04T12:00:00Z");
+  test.each<[Parameters<typeof lendingValue>[0], string]>([
+    [null, ""],
+    [{}, "0 skills"],
+    [{ skills: [{ name: "notes" } as never] }, "1 skill"],
+    [
+      {
+        connections: [
+          { id: "trellis", name: "Trellis", tools: [] },
+          { id: "mail", name: "", tools: [] },
+        ],
+        skills: [{ name: "a" }, { name: "b" }] as never,
+      },
+      "Trellis, mail · 2 skills",
+    ],
+  ])("the lending %o reads %s", (lending, value) => {
+    expect(lendingValue(lending)).toBe(value);
+  });
+
+  test("the rows of the passport say who reads it and how the backup stands", () => {
+    expect([readersValue(0), readersValue(2)]).toEqual(["None can read it", "2 can read it"]);
+    expect([
+      backupValue(null, null, now),
+      backupValue(false, now - 60_000, now),
+      backupValue(true, null, now),
+      backupValue(true, now - 5 * 60_000, now),
+    ]).toEqual(["Off", "Off", "Encrypted", "Encrypted, 5m ago"]);
+    expect([keepsCopies("words"), keepsCopies("all"), keepsCopies("ask"), keepsCopies(null)]).toEqual([
+      true,
+      true,
+      false,
+      false,
+    ]);
+  });
+
+  const agent = (runtime: string, present: boolean, connected: boolean) => ({
+    runtime,
+    name: runtime,
+    present,
+    connected,
+  });
+  const agents = [agent("claude-code", true, true), agent("codex", true, false), agent("gemini", false, false)];
+  test.each([
+    [true, { resumeLists: true, liveSync: true }, [{ kind: "agent", runtime: "codex", on: true }]],
+    [
+      true,
+      { resumeLists: false, liveSync: false },
+      [
+        { kind: "agent", runtime: "codex", on: true },
+        { kind: "resumeLists", on: true },
+        { kind: "liveSync", on: true },
+      ],
+    ],
+    // Turning it off leaves the joint switches as they are, for the next time it is on.
+    [false, { resumeLists: false, liveSync: true }, [{ kind: "agent", runtime: "claude-code", on: false }]],
+  ])("sharing turned %s with %o takes %o", (on, joint, steps) => {
+    expect(sharingSteps(agents, joint, on)).toEqual(steps);
+  });
 });

@@ -1,8 +1,12 @@
 // What the Settings list and its section pages show: the gates, the rows, and their words.
+
+import { readLending } from "../../lending/services.ts";
 import { headerColours } from "../../lib/headerColours.ts";
+import type { Lending } from "../../lib/lending.ts";
 import { hasFeature } from "../../lib/machine.ts";
+import type { PassportAgent } from "../../lib/passport.ts";
 import type { AccountMachine, Owner, Status } from "../../lib/status.ts";
-import { agoText } from "../../lib/times.ts";
+import { agoText, type Time } from "../../lib/times.ts";
 import type { UpdateProgress } from "../../lib/updates.ts";
 import type { SectionId } from "../navigation.ts";
 import type { MainWindowProps } from "../props.ts";
@@ -81,6 +85,7 @@ export interface ListFacts {
   status: Status | null;
   /** The clean header's colour, by id. */
   colour: string;
+  lending?: Partial<Lending> | null;
 }
 
 const plural = (count: number, one: string, many = `${one}s`) => `${count} ${count === 1 ? one : many}`;
@@ -94,7 +99,10 @@ export const colourName = (id: string) => headerColours.find((colour) => colour.
  * The section rows of the Settings list, by group, in order. Only the sections in `built` are listed:
  * a section whose page has not come yet stays out, whatever its gate says.
  */
-export function sectionGroups({ gates, status, colour }: ListFacts, built: ReadonlySet<SectionId>): RowGroup[] {
+export function sectionGroups(
+  { gates, status, colour, lending }: ListFacts,
+  built: ReadonlySet<SectionId>,
+): RowGroup[] {
   const roots = status?.policy?.roots;
   const waiting = status?.passport?.pending ?? 0;
   const candidates: [string, (SectionRow | false)[]][] = [
@@ -117,7 +125,7 @@ export function sectionGroups({ gates, status, colour }: ListFacts, built: Reado
           value: waiting ? `${waiting} waiting` : "",
           attention: waiting > 0,
         },
-        available("connections", gates) && { page: "connections", value: "" },
+        available("connections", gates) && { page: "connections", value: lendingValue(lending) },
       ],
     ],
     ["This Mac", [{ page: "machine", value: hostName(status) ?? "This Mac" }]],
@@ -226,3 +234,42 @@ export function ruleTools(
     ...new Set(lists.flatMap((list) => (Array.isArray(list) ? list.filter((tool) => typeof tool === "string") : []))),
   ];
 }
+
+/** What the Connections and Skills row says: the services signed in to, and how many skills there are. */
+export function lendingValue(lending: Partial<Lending> | null | undefined): string {
+  if (!lending) return "";
+  const { connections, skills } = readLending(lending);
+  const names = connections.map(({ name }) => name).join(", ");
+  return [names, plural(skills.length, "skill")].filter(Boolean).join(" · ");
+}
+
+export const readersValue = (count: number) => (count ? `${count} can read it` : "None can read it");
+
+/** The backup row's value: off, or encrypted and since when. */
+export function backupValue(on: boolean | null, at: Time | null, now = Date.now()): string {
+  if (!on) return "Off";
+  return at == null ? "Encrypted" : `Encrypted, ${agoText(at, now)}`;
+}
+
+export type SharingStep =
+  { kind: "agent"; runtime: string; on: boolean } | { kind: "resumeLists" | "liveSync"; on: true };
+
+/**
+ * Turning chat sharing on or off, one command at a time: every agent here that is not so yet, and, turning it on,
+ * whichever of the two joint switches is off.
+ */
+export function sharingSteps(
+  agents: readonly PassportAgent[],
+  { resumeLists, liveSync }: { resumeLists: boolean; liveSync: boolean },
+  on: boolean,
+): SharingStep[] {
+  const steps: SharingStep[] = agents
+    .filter((agent) => agent.present && agent.connected !== on)
+    .map(({ runtime }) => ({ kind: "agent", runtime, on }));
+  if (on && !resumeLists) steps.push({ kind: "resumeLists", on });
+  if (on && !liveSync) steps.push({ kind: "liveSync", on });
+  return steps;
+}
+
+/** Korvi keeps copies of chats while keeping is on: turning it off then asks whether they go too. */
+export const keepsCopies = (keep: string | false | null | undefined) => keep === "words" || keep === "all";

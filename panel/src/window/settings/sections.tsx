@@ -1,5 +1,5 @@
-// The section pages of Settings that are built: Account, General, Appearance, Permissions and This Mac.
-import type { ComponentChildren, FunctionComponent } from "preact";
+// The section pages of Settings that are built: Account, General, Appearance, Permissions and This Mac, and those of lentSections.tsx.
+import type { FunctionComponent } from "preact";
 import { useState } from "preact/hooks";
 import { serviceDomain } from "../../lib/deployment.ts";
 import { machineKind } from "../../lib/machine.ts";
@@ -10,35 +10,16 @@ import { FolderList, RuleFolderList, ruleFolders } from "../../permissions/Folde
 import { GrantCard } from "../../permissions/GrantCard.tsx";
 import { LoadCard } from "../../permissions/LoadCard.tsx";
 import { PageHero, SettingsHero } from "../../settings/heroes.tsx";
-import { type SettingsKey, settingsSections } from "../../settings/sections.ts";
-import { ScreenIcon, SettingsIcon } from "../../ui/icons.tsx";
+import type { SettingsKey } from "../../settings/sections.ts";
+import { ScreenIcon } from "../../ui/icons.tsx";
 import { ListPicker } from "../../ui/ListPicker.tsx";
 import { displayName } from "../account.tsx";
 import { LookSettings } from "../LookSettings.tsx";
 import { accountSite } from "../model.ts";
 import type { WindowView } from "../view.ts";
-import { Face, PageGroup, PageRow, PressRow, SwitchRow } from "./parts.tsx";
+import { ChatsSection, ConnectionsSection, PassportSection } from "./lentSections.tsx";
+import { Face, Hero, PageGroup, PageRow, PressRow, SectionHero, type SectionProps, SwitchRow } from "./parts.tsx";
 import { accountMachines, disconnectLine, hostName, pairingsValue, profileLine } from "./rules.ts";
-
-export interface SectionProps {
-  view: WindowView;
-  onSignOut: () => void;
-}
-
-/** A page's head, in the wrapper whose leaving the banner watches for. */
-function Hero({ children, person = false }: { children: ComponentChildren; person?: boolean }) {
-  return <div class={person ? "acct-hero" : "pp-hero"}>{children}</div>;
-}
-
-/** A section's head: its icon, name and line. */
-export function SectionHero({ section }: { section: SettingsKey }) {
-  const { icon, name, line } = settingsSections[section];
-  return (
-    <Hero>
-      <PageHero icon={<SettingsIcon d={icon} />} title={name} line={line} />
-    </Hero>
-  );
-}
 
 const openAccount = (view: WindowView) => () => view.props.onOpenListing(`${accountSite(view.props.status)}/account`);
 
@@ -265,4 +246,7 @@ export const sectionPages: Partial<Record<SettingsKey, FunctionComponent<Section
   appearance: AppearanceSection,
   rules: RulesSection,
   machine: MachineSection,
+  passport: PassportSection,
+  chats: ChatsSection,
+  connections: ConnectionsSection,
 };

@@ -1,0 +1,177 @@
+// The section pages of what Korvi holds for the person and lends to apps: Passport, Chats, and Connections and Skills.
+import { useEffect, useState } from "preact/hooks";
+import { ConnectionsSettings } from "../../lending/ConnectionsSettings.tsx";
+import { SkillsSettings } from "../../lending/SkillsSettings.tsx";
+import { baseId } from "../../lib/ais.ts";
+import { AppsWithChats } from "../../passport/AppsWithChats.tsx";
+import { ChatSharingPopover, type KeepChats } from "../../passport/ChatSharingPopover.tsx";
+import { FactsWaiting } from "../../passport/FactsWaiting.tsx";
+import { readsPassport } from "../../passport/PassportApps.tsx";
+import { readAgents } from "../../passport/records.ts";
+import { PassportSectionList } from "../../settings/SettingsIndex.tsx";
+import type { PassportKey } from "../../settings/sections.ts";
+import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
+import { BrandMark } from "../../ui/StateGlyph.tsx";
+import { LogoTile } from "../../ui/tiles.tsx";
+import type { WindowView } from "../view.ts";
+import { setOpenService, useOpenService } from "./openService.ts";
+import { Hero, PageGroup, PressRow, SectionHero, type SectionProps } from "./parts.tsx";
+import { backupValue, keepsCopies, readersValue, sharingSteps } from "./rules.ts";
+
+/** The paired apps that this Mac serves now: the only ones that can be given anything. */
+export const currentApps = (view: WindowView) => view.model.apps.filter((app) => app.current);
+
+const keepOf = (keep: unknown): KeepChats | null =>
+  keep === "off" || keep === "words" || keep === "all" || keep === "ask" ? keep : null;
+
+function PassportCard({ view }: { view: WindowView }) {
+  const { passport, status } = view.props;
+  const waiting = passport?.length ?? status?.passport?.pending ?? 0;
+  const [first, second] = view.model.ais;
+  const logo = (ai: typeof first) => ai && <LogoTile id={baseId(ai.id)} name={ai.name} />;
+  return (
+    <Hero>
+      <div class="set-page-hero">
+        <span class="pp-marks" aria-hidden="true">
+          {logo(first)}
+          <span class="set-page-hero-icon">
+            <BrandMark />
+          </span>
+          {logo(second)}
+        </span>
+        <h2 class="set-page-hero-title">Your Passport</h2>
+        <p class="set-page-hero-line">{waiting > 0 ? `${waiting} waiting for you` : "Kept on this Mac."}</p>
+      </div>
+    </Hero>
+  );
+}
+
+export function PassportSection({ view }: SectionProps) {
+  const { props } = view;
+  const { passport, busy, passportBackup, backupAt } = props;
+  const open = (page: PassportKey) => view.go({ set: { passportPage: page } });
+  const readers = currentApps(view).filter((app) => readsPassport(props.status?.policy ?? null, app.id)).length;
+  return (
+    <div class="page-stack g-passport">
+      <PassportCard view={view} />
+      {passport && (
+        <FactsWaiting
+          facts={passport}
+          busy={busy}
+          onSettle={(id, keep, text) => void props.onSettleFact(id, keep, text)}
+        />
+      )}
+      <PassportSectionList
+        rows={[
+          { key: "saved", name: "Memory", value: "What your AIs know about you" },
+          { key: "apps", value: readersValue(readers) },
+          passportBackup !== null && { key: "backup", value: backupValue(passportBackup, backupAt) },
+        ]}
+        onOpen={open}
+      />
+      <PageGroup>
+        <PressRow name="Show in Finder" onPress={props.onOpenPassport} />
+      </PageGroup>
+      <button type="button" class="btn pp-online" onClick={props.onOpenPassportOnline}>
+        Open in your account
+      </button>
+    </div>
+  );
+}
+
+export function ChatsSection({ view }: SectionProps) {
+  const { props } = view;
+  const { busy, resumeLists, liveSync } = props;
+  const agents = readAgents(props.passportAgents ?? []);
+  const keep = keepOf(props.status?.policy?.keepChats);
+  // One command after another, each waiting for the review that follows it.
+  const setSharing = async (on: boolean) => {
+    for (const step of sharingSteps(agents, { resumeLists, liveSync }, on)) {
+      const done =
+        step.kind === "agent"
+          ? await props.onSetPassportAgent(step.runtime, step.on)
+          : await (step.kind === "resumeLists" ? props.onSetResumeLists : props.onSetLiveSync)(true);
+      if (!done) return;
+    }
+  };
+  const setKeep = (value: "off" | "words" | "all", opener: HTMLElement | null) => {
+    if (value === "off" && keepsCopies(keep)) return view.confirm({ kind: "eraseKept", opener });
+    void props.onSetKeepChats(value);
+  };
+  return (
+    <div class="page-stack g-chats">
+      <SectionHero section="chats" />
+      {props.passportAgents != null && (
+        <PageGroup title="Your chats" card={false}>
+          <ChatSharingPopover
+            inline
+            agents={agents}
+            resumeLists={resumeLists}
+            busy={busy}
+            onSet={(on) => void setSharing(on)}
+            keep={keep}
+            onSetKeep={setKeep}
+            locked={props.threadsLocked ?? null}
+            onSetLocked={(on) => void props.onSetThreadsLocked(on)}
+          />
+        </PageGroup>
+      )}
+      <AppsWithChats apps={props.chatApps} busy={busy} onRemove={(key) => void props.onRemoveChatApp(key)} />
+    </div>
+  );
+}
+
+type Lent = "connections" | "skills";
+
+const lentKinds: { value: Lent; label: string }[] = [
+  { value: "connections", label: "Connections" },
+  { value: "skills", label: "Skills" },
+];
+
+export function ConnectionsSection({ view }: SectionProps) {
+  const { props, nav } = view;
+  const [shown, setShown] = useState<Lent>(nav.settingsSection === "skills" ? "skills" : "connections");
+  const open = useOpenService();
+  // A service left open belongs to this visit of the page.
+  useEffect(() => () => setOpenService(null), []);
+  // What both views are lent from, and to whom.
+  const lent = {
+    lending: props.lending,
+    apps: currentApps(view),
+    grant: props.status?.policy ?? null,
+    busy: props.busy,
+  };
+  const lead = (
+    <div class="pp-lent-head">
+      <SectionHero section="connections" />
+      <SegmentedChoice value={shown} options={lentKinds} label="Connections or skills" onPick={setShown} />
+    </div>
+  );
+  if (shown === "skills")
+    return (
+      <div class="page-stack g-skills">
+        {lead}
+        <SkillsSettings
+          {...lent}
+          onImport={props.onImportSkill}
+          onRemove={props.onRemoveSkill}
+          onSet={(app, skill, on) => void props.onSetSkill(app, skill, on)}
+        />
+      </div>
+    );
+  return (
+    <div class="page-stack g-connections">
+      <ConnectionsSettings
+        lead={lead}
+        {...lent}
+        connecting={props.connecting}
+        error={props.lendingError}
+        open={open}
+        onOpen={setOpenService}
+        onConnect={props.onConnect}
+        onDisconnect={props.onSignOutConnection}
+        onSet={(app, service, access) => void props.onSetConnection(app, service, access)}
+      />
+    </div>
+  );
+}
