@@ -48,6 +48,8 @@ export interface Nav {
   openLocalApp: string | null;
   settingsSection: SectionId;
   sectionOpen: boolean;
+  /** The service whose page is open inside Connections. */
+  openService: string | null;
   searchOpen: boolean;
   pendingConfirm: PendingConfirm | null;
   /** Kept by `show`: the model search of a local runtime, and one model in it. */
@@ -87,6 +89,7 @@ const subPages = {
   passportPage: null,
   openLocalApp: null,
   sectionOpen: false,
+  openService: null,
   searchOpen: false,
   homeAppsOpen: false,
   pendingConfirm: null,

@@ -66,7 +66,8 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
   const gates = gatesOf(props);
   const groups = sectionGroups({ gates, status: props.status, colour, lending: props.lending }, built);
   const update = updateRow(props);
-  const onOpen = (page: SettingsKey) => view.go({ set: { settingsSection: page, sectionOpen: true } });
+  const onOpen = (page: SettingsKey) =>
+    view.go({ set: { settingsSection: page, sectionOpen: true, openService: null } });
   const extra: Record<string, preact.ComponentChildren> = {
     "This Mac": (
       <SettingsRow

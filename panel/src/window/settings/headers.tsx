@@ -8,7 +8,6 @@ import { settingsSections } from "../../settings/sections.ts";
 import { BackButton, HeadBar } from "../heads.tsx";
 import type { SectionId } from "../navigation.ts";
 import type { WindowView } from "../view.ts";
-import { setOpenService, useOpenService } from "./openService.ts";
 import { gatesOf, shownSection } from "./rules.ts";
 import "./settings.css";
 
@@ -47,15 +46,15 @@ export function SectionHeader({ view }: { view: WindowView }) {
   const { nav } = view;
   const anchor = useRef<HTMLDivElement>(null);
   const section = shownSection(nav.settingsSection, gatesOf(view.props));
-  const service = openServiceName(view, section, useOpenService());
+  const service = openServiceName(view, section, nav.openService);
   const gone = useHeroGone(
     anchor,
     [nav.page, section, nav.passportPage, nav.gettingRuntime, nav.openModel?.id, service].join("|"),
   );
   const back = service ? (
-    <BackButton label="Connections" onBack={() => setOpenService(null)} />
+    <BackButton label="Connections" onBack={() => view.go({ set: { openService: null } })} />
   ) : (
-    <BackButton label="Settings" onBack={() => view.go({ set: { sectionOpen: false } })} />
+    <BackButton label="Settings" onBack={() => view.go({ set: { sectionOpen: false, openService: null } })} />
   );
   return (
     <div ref={anchor} class="head-page">

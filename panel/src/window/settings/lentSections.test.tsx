@@ -151,18 +151,22 @@ describe("the Connections and Skills section", () => {
   test("a service opens under its own name in the banner, whose back closes it", () => {
     const onSetConnection = vi.fn(async () => true);
     const view = sectionView("connections", { lending, onSetConnection });
-    render(
+    const page = () => (
       <>
         <SectionHeader view={view} />
         <SettingsPage view={view} />
-      </>,
+      </>
     );
+    // The view follows its navigation in place; each step draws the window again, as the window would.
+    const drawn = render(page());
     fireEvent.click(screen.getAllByRole("button", { name: /Trellis/ })[0] as HTMLElement);
+    drawn.rerender(page());
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Trellis");
     const pellary = screen.getByRole("radiogroup", { name: "What Pellary may do in Trellis" });
     fireEvent.click(within(pellary).getByRole("radio", { name: "Read" }));
     expect(onSetConnection).toHaveBeenCalledWith("pellary", "trellis", ["read"]);
     press("Connections");
+    drawn.rerender(page());
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Connections and Skills");
     expect(screen.getByRole("searchbox", { name: "Search services" })).toBeTruthy();
   });

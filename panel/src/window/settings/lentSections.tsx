@@ -1,5 +1,5 @@
 // The section pages of what Korvi holds for the person and lends to apps: Passport, Chats, and Connections and Skills.
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
 import { ConnectionsSettings } from "../../lending/ConnectionsSettings.tsx";
 import { SkillsSettings } from "../../lending/SkillsSettings.tsx";
 import { baseId } from "../../lib/ais.ts";
@@ -14,7 +14,6 @@ import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { LogoTile } from "../../ui/tiles.tsx";
 import type { WindowView } from "../view.ts";
-import { setOpenService, useOpenService } from "./openService.ts";
 import { Hero, PageGroup, PressRow, SectionHero, type SectionProps } from "./parts.tsx";
 import { backupValue, keepsCopies, readersValue, sharingSteps } from "./rules.ts";
 
@@ -131,9 +130,7 @@ const lentKinds: { value: Lent; label: string }[] = [
 export function ConnectionsSection({ view }: SectionProps) {
   const { props, nav } = view;
   const [shown, setShown] = useState<Lent>(nav.settingsSection === "skills" ? "skills" : "connections");
-  const open = useOpenService();
-  // A service left open belongs to this visit of the page.
-  useEffect(() => () => setOpenService(null), []);
+  const open = nav.openService;
   // What both views are lent from, and to whom.
   const lent = {
     lending: props.lending,
@@ -167,7 +164,7 @@ export function ConnectionsSection({ view }: SectionProps) {
         connecting={props.connecting}
         error={props.lendingError}
         open={open}
-        onOpen={setOpenService}
+        onOpen={(id) => view.go({ set: { openService: id } })}
         onConnect={props.onConnect}
         onDisconnect={props.onSignOutConnection}
         onSet={(app, service, access) => void props.onSetConnection(app, service, access)}
