@@ -6,6 +6,7 @@ import { appsNamedByChats, type ChatApp } from "../../chats/chatList.ts";
 import { type AiView, baseId } from "../../lib/ais.ts";
 import type { Chat, ChatsImportResult } from "../../lib/chats.ts";
 import { currentPlace, plainApp, readChats } from "../../lib/chatWords.ts";
+import { deployment } from "../../lib/deployment.ts";
 import type { LocalApp } from "../../lib/localApps.ts";
 import { knownRuntime } from "../../lib/runtimeCatalogue.ts";
 import { entryOf } from "../../lib/words.ts";
@@ -144,8 +145,5 @@ export function matchingChats(chats: readonly Chat[], text: string): Chat[] {
   return chats.filter(({ title, cwd }) => title.toLowerCase().includes(wanted) || cwd.toLowerCase().includes(wanted));
 }
 
-/** Where the vendors let a person download their chats. */
-export const exportPages = {
-  Claude: "https://claude.ai/settings/data-privacy-controls",
-  ChatGPT: "https://chatgpt.com/#settings/DataControls",
-};
+/** Where each vendor lets a person export their chats: a deployment's setting. */
+export const exportPages: Readonly<Record<string, string>> = deployment.chatExports;
