@@ -49,3 +49,21 @@ it("offers the passport only with its feature, and the chats only where the rule
   fireEvent.click(within(chats).getByRole("switch", { name: "Continue chats" }));
   expect(onSetChats).toHaveBeenCalledWith("ledger", ["read", "continue"]);
 });
+
+it("shares this app's chats, and offers the threads that it holds none of", () => {
+  const onShareThread = vi.fn(() => Promise.resolve(true));
+  const threadShares = [
+    { thread: "th-a", title: "Ledger's own", access: "read" as const, app: "ledger" },
+    { thread: "th-b", title: "Another app's", access: "continue" as const, app: "tally" },
+  ];
+  const chat = { id: "c1", runtime: "codex", title: "Not shared yet", at: 1, cwd: "/w", thread: "th-c" };
+  const view = sampleView({ props: { status: twoAppStatus(), threadShares, chats: [chat], onShareThread } });
+  render(<AppPermissionsTab view={view} app={ledger} />);
+  expect(screen.getByText("Shared chats")).toBeTruthy();
+  expect(screen.queryByText("Another app's")).toBeNull();
+  fireEvent.click(screen.getByRole("button", { name: "Stop sharing Ledger's own" }));
+  expect(onShareThread).toHaveBeenLastCalledWith("th-a", "ledger", "off");
+  fireEvent.click(screen.getByRole("button", { name: "Share a Chat…" }));
+  fireEvent.click(screen.getByRole("button", { name: "Not shared yet" }));
+  expect(onShareThread).toHaveBeenLastCalledWith("th-c", "ledger", "read");
+});

@@ -1,5 +1,6 @@
 // A paired app's later tabs: what it did here, and what it may do.
 import { hasFeature } from "../../lib/machine.ts";
+import { SharedChats } from "../../passport/SharedChats.tsx";
 import { OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { GrantCard } from "../../permissions/GrantCard.tsx";
 import { BlankState } from "../../ui/BlankState.tsx";
@@ -64,6 +65,8 @@ export function AppPermissionsTab({ view, app }: Props) {
   const { props } = view;
   const policy = props.status?.policy ?? null;
   const chats = chatSwitches(policy, app.id);
+  // Undefined while the passport keeps no threads, so there is nothing to share.
+  const shares = props.threadShares?.filter((share) => share.app === app.id);
   return (
     <div class="page-stack run-tab">
       <h2 class="run-tab-title">Permissions</h2>
@@ -93,6 +96,14 @@ export function AppPermissionsTab({ view, app }: Props) {
             />
           ))}
         </PageGroup>
+      )}
+      {shares && (
+        <SharedChats
+          shares={shares}
+          chats={props.chats}
+          busy={props.busy}
+          onShare={(thread, access) => void props.onShareThread(thread, app.id, access)}
+        />
       )}
     </div>
   );
