@@ -1,5 +1,5 @@
 // The main window: its state, the frame around its pages, and the sheets it lays over itself.
-import { useEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import { useDarkMode } from "../lib/stores.ts";
 import { useLatest } from "../lib/timers.ts";
@@ -26,7 +26,8 @@ import "./MainWindow.css";
 function useScroll(body: { current: HTMLDivElement | null }, key: string) {
   const saved = useRef(new Map<string, number>());
   const last = useRef(key);
-  useEffect(() => {
+  // Before the new page is painted: a frame at the old page's place would flicker, and move what the pointer is on.
+  useLayoutEffect(() => {
     const element = body.current;
     if (!element || last.current === key) return;
     saved.current.set(last.current, element.scrollTop);
