@@ -25,7 +25,6 @@ const codeAttributes = new Set([
   "viewBox",
   "fill",
   "stroke",
-  "name",
   "autocomplete",
   "inputMode",
   "enterKeyHint",
@@ -128,7 +127,7 @@ function filesBelow(folder, keep) {
 
 // Sample data stands in for the machine's own words, which are never translated.
 const isPanelSource = (path) =>
-  /\.tsx?$/.test(path) && !/\.test\.tsx?$|\.d\.ts$|\/locales\/|\/sample[^/]*$|\/test/.test(path);
+  /\.tsx?$/.test(path) && !/\.test\.tsx?$|\.d\.ts$|\/i18n\/(?!LanguagePicker)|\/sample[^/]*$|\/test/.test(path);
 
 /** A template key from literal parts and the holes between them. */
 const template = (parts) =>
@@ -142,8 +141,17 @@ function gatherSource(path, add, { errorsOnly = false } = {}) {
 
   const offer = (text, node) => {
     const key = normalize(text);
-    const words = key.replace(/\{\d\}/g, " ");
-    if (isWords(normalize(words)) && (!/\{\d\}/.test(key) || /[A-Za-z]{2}/.test(words))) add(key, where(node));
+    // A lower-case word beside texts, such as "yesterday" among "{0}h ago": one of them is drawn.
+    if (besideTexts.has(node) && /^[a-z]{3,}( [a-z]+)*$/.test(key)) return add(key, where(node));
+    const words = normalize(key.replace(/\{\d\}/g, " "));
+    const holed = /\{\d\}/.test(key);
+    // "{0} chats": with a hole, one word in lower case is a text too.
+    const spaced = /^\{\d\} [a-z]{3,}$|^[a-z]{3,} \{\d\}$|^\{\d\} [a-z]{2,} \{\d\}$/.test(key);
+    // "M{0} {1}h{2}z" draws a shape.
+    const letters = holed && words.split(" ").every((word) => word.length <= 1);
+    // Styles and ids made from parts: "translate({0}px)", "month-{0}-{1}", "{0}Tools".
+    if (holed && /px\b|\w\(|="|^[a-z]+-?\{|\{\d\}[A-Z][a-z]/.test(key)) return;
+    if (holed ? !letters && (isWords(words) || spaced) : isWords(words)) add(key, where(node));
   };
 
   // A string added to others: the whole sentence is what the page shows.
@@ -203,6 +211,14 @@ function gatherSource(path, add, { errorsOnly = false } = {}) {
   };
 
   const skipped = new WeakSet();
+  const besideTexts = new WeakSet();
+  const isText = (node) =>
+    (node.type === "Literal" && typeof node.value === "string" && isWords(normalize(node.value))) ||
+    (node.type === "TemplateLiteral" && node.quasis.some((quasi) => isWords(normalize(quasi.value.raw))));
+  const markSiblings = (nodes) => {
+    if (!nodes.some((node) => node && isText(node))) return;
+    for (const node of nodes) if (node?.type === "Literal") besideTexts.add(node);
+  };
   // The worker's words reach the page only as the sentence of a failure.
   const visitErrors = (node) => {
     if (!node || typeof node.type !== "string") return;
@@ -257,12 +273,31 @@ function gatherSource(path, add, { errorsOnly = false } = {}) {
           }
         }
         break;
+      case "ArrayExpression":
+        // ["{0}h ago", "yesterday"][days] picks one to draw; other lists pair ids with texts.
+        if (parent?.type === "MemberExpression" && parent.computed && parent.object === node)
+          markSiblings(node.elements);
+        break;
+      case "ConditionalExpression":
+        markSiblings([node.consequent, node.alternate]);
+        break;
+      case "LogicalExpression":
+        if (node.operator !== "&&") markSiblings([node.left, node.right]);
+        break;
       case "SwitchCase":
         if (node.test) skipped.add(node.test);
         break;
       case "CallExpression":
       case "NewExpression": {
         const callee = node.callee.type === "MemberExpression" ? node.callee.property.name : node.callee.name;
+        // plural(count, "chat"[, "chatties"]) draws "1 chat" or "3 chats".
+        const [, one, many] = node.arguments;
+        if (callee === "plural" && one?.type === "Literal" && typeof one.value === "string") {
+          offer(`{0} ${one.value}`, node);
+          offer(`{0} ${many?.type === "Literal" ? many.value : `${one.value}s`}`, node);
+          skipped.add(one);
+          if (many) skipped.add(many);
+        }
         if (codeCalls.has(callee)) {
           for (const argument of node.arguments) if (isStringy(argument)) skipped.add(argument);
         }

@@ -1,16 +1,21 @@
 // The panel's entry.
 import "./ui/styles/panel.css";
 import { render } from "preact";
+import { languageReady, startTranslator } from "./i18n/translator.ts";
 import { bridge } from "./root/bridge.ts";
 import { ErrorBoundary } from "./root/ErrorBoundary.tsx";
 import { PanelRoot } from "./root/PanelRoot.tsx";
 
 const root = document.getElementById("root");
 if (root) {
-  render(
-    <ErrorBoundary>
-      <PanelRoot bridge={bridge} />
-    </ErrorBoundary>,
-    root,
+  startTranslator(root);
+  // The first drawing is in the person's language already, when its texts come at once.
+  void languageReady().then(() =>
+    render(
+      <ErrorBoundary>
+        <PanelRoot bridge={bridge} />
+      </ErrorBoundary>,
+      root,
+    ),
   );
 }

@@ -10,7 +10,7 @@ import { onTestFinished, vi } from "vitest";
 
 export const projectFolder = join(import.meta.dirname, "../..");
 
-function systemProgram(name: string): string {
+export function systemProgram(name: string): string {
   const path = [`/usr/bin/${name}`, `/bin/${name}`].find(existsSync);
   if (!path) throw new Error(`${name} is not installed`);
   return path;
@@ -73,8 +73,11 @@ export class Desktop {
     return until(() => this.run("xdotool", "search", "--onlyvisible", "--name", title));
   }
 
+  /** In place of whatever the PATH had under that name: a link to a system program must not be written through. */
   installScript(name: string, body: string): void {
-    writeFileSync(join(this.root, "bin", name), `#!/bin/sh\n${body}\n`, { mode: 0o755 });
+    const path = join(this.root, "bin", name);
+    rmSync(path, { force: true });
+    writeFileSync(path, `#!/bin/sh\n${body}\n`, { mode: 0o755 });
   }
 
   installSystemPrograms(...names: string[]): void {

@@ -5,12 +5,14 @@ import type { Chat, ChatPreview, UsageReport } from "../../panel/src/lib/chats.t
 import type { ConnectableService, Connection, Skill } from "../../panel/src/lib/lending.ts";
 import type { StoreListings } from "../../panel/src/lib/listings.ts";
 import type { PassportAgent, PendingFact, ThreadApp, ThreadShare } from "../../panel/src/lib/passport.ts";
-import type { Desktop } from "./desktop.ts";
+import { type Desktop, systemProgram } from "./desktop.ts";
 import { releaseProgram } from "./korvi.ts";
 import { readReplies } from "./scripted-worker/approvals.mjs";
 import { endRunningCalls, readCalls, runningCalls } from "./scripted-worker/calls.mjs";
 import { giveCue } from "./scripted-worker/cues.mjs";
+import { writeJson } from "./scripted-worker/home.mjs";
 import { installProgram, prepareHome, writeScenario } from "./scripted-worker/install.mjs";
+import { localAppFiles } from "./scripted-worker/local-apps.mjs";
 
 /** An object that the worker passes on as it stands. */
 type Passed = Record<string, unknown>;
@@ -64,7 +66,10 @@ export interface Passport {
   usage?: UsageReport;
   /** What importing an export adds, by the export's file name. */
   imports?: Record<string, { source: string; name?: string; chats: ScriptedChat[] }>;
-  /** The local apps that chats can move between, by bundle: the name in their places, and how they take chats. */
+  /**
+   * The local apps that chats can move between, by bundle: the name in their places, and how they take chats.
+   * `runLocalApps` puts them on the machine.
+   */
   apps?: Record<string, { name: string; shape?: "splits" | "threads" | "windows" }>;
   threadApps?: ThreadApp[];
   shares?: ThreadShare[];
@@ -113,11 +118,13 @@ interface Cues {
 export class ScriptedWorker {
   /** The program to start, in place of the release build. */
   readonly program: string;
+  readonly #desktop: Desktop;
   readonly #home: string;
   #scenario: Scenario;
 
   constructor(desktop: Desktop, scenario: Scenario = {}) {
     this.program = installProgram(releaseProgram, join(desktop.root, "installed"));
+    this.#desktop = desktop;
     this.#home = desktop.korviHome;
     this.#scenario = scenario;
     prepareHome(this.#home, scenario);
@@ -129,6 +136,13 @@ export class ScriptedWorker {
   change(change: Scenario): void {
     this.#scenario = { ...this.#scenario, ...change };
     writeScenario(this.#home, this.#scenario);
+  }
+
+  /** The desktop apps of the scenario's passport run on the machine, as the program's scan of it finds them. */
+  runLocalApps(): void {
+    const { scripts, appChats } = localAppFiles(this.#scenario, systemProgram("ps"));
+    for (const [name, body] of Object.entries(scripts)) this.#desktop.installScript(name, body);
+    writeJson("app-chats.json", appChats, this.#home);
   }
 
   /** Lets a waiting step go on. A cue that comes early is kept for it. */

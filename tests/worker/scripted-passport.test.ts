@@ -231,15 +231,19 @@ test("a chat is shared with a paired app and taken back, and the index's switche
   const share = (access: string, app = "fieldnotes") =>
     passport(korvi, "thread-share", "th-release-notes", "--into", app, "--to", access);
   await share("read");
+  await share("read", "tarnel");
+  // A change of access keeps the share in its place.
   await share("continue");
   const shares = async () => (await passport(korvi, "thread-shares")).shares.map(({ app }: Row) => app);
-  expect((await passport(korvi, "thread-shares")).shares.at(-1)).toEqual({
+  expect(await shares()).toEqual(["pellary", "tarnel", "fieldnotes", "tarnel"]);
+  expect((await passport(korvi, "thread-shares")).shares[2]).toEqual({
     thread: "th-release-notes",
     title: "Draft the release notes for 2.3",
     access: "continue",
     app: "fieldnotes",
   });
   await share("off");
+  await share("off", "tarnel");
   expect(await shares()).toEqual(["pellary", "tarnel"]);
   expect(await korvi.refusal("passport", "thread-share", "th-release-notes", "--into", "brindle", "--to", "read")).toBe(
     "This Mac isn't paired with brindle.",

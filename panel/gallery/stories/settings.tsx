@@ -2,6 +2,7 @@ import type { ComponentChildren } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { AccountMachine } from "../../src/lib/status.ts";
 import { useDarkMode } from "../../src/lib/stores.ts";
+import { defaultPrefs, type NoticePrefs } from "../../src/notices/kinds.ts";
 import { MainHeader } from "../../src/window/MainHeader.tsx";
 import "../../src/window/MainWindow.css";
 import { type Nav, navigate, startNav, subPageOpen } from "../../src/window/navigation.ts";
@@ -69,6 +70,18 @@ const story =
 
 const section = (settingsSection: Nav["settingsSection"]) => ({ settingsSection, sectionOpen: true });
 
+/** The Notifications section where the desktop lets notices through, its switches working. */
+function Notifications({ blocked = false }: { blocked?: boolean }) {
+  const [notifications, setPrefs] = useState<NoticePrefs>(defaultPrefs);
+  const props: Partial<MainWindowProps> = {
+    notifications,
+    onSetNotification: (kind, on) => setPrefs((now) => ({ ...now, [kind]: on })),
+    notificationKinds: ["needs", "pairing", "finished"],
+    notificationsBlocked: blocked,
+  };
+  return <Window props={props} start={section("notifications")} />;
+}
+
 const machines: AccountMachine[] = [
   { id: "1", name: "ada-desk", kind: "Linux machine", state: "ready", since: null, current: true },
   { id: "2", name: "studio", kind: "Mac mini", state: "always_on", since: "2026-03-03T21:00:00Z", current: false },
@@ -131,6 +144,8 @@ export default {
   ),
   "general-signed-out": story({ status: signedOut }, section("account")),
   appearance: story({}, section("appearance")),
+  notifications: () => <Notifications />,
+  "notifications-blocked": () => <Notifications blocked />,
   permissions: story({}, section("rules")),
   "permissions-overlong": story({ status: overlong }, section("rules")),
   "permissions-scrolled": story({}, section("rules"), 200),

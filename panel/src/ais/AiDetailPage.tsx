@@ -122,7 +122,8 @@ export function appNames(names: readonly string[]): string {
   return `${names[0]}, ${names[1]} and ${names.length - 2} more`;
 }
 
-const plural = (count: number, one: string, many: string) => (count === 1 ? one : many);
+/** The word alone, without the count: the page draws the figure apart. */
+const oneOrMany = (count: number, one: string, many: string) => (count === 1 ? one : many);
 
 const withoutWeekly = (label: string | undefined) => (label ?? "").replace(/^Weekly · /, "");
 
@@ -146,7 +147,11 @@ function Figure({ left, className }: { left: number; className: string }) {
     <button
       type="button"
       class={classes(className, isLow(left) && "is-low")}
-      aria-label={`${shownPercent(left, used)}% ${used ? "used" : "left"}, show what is ${used ? "left" : "used"}`}
+      aria-label={
+        used
+          ? `${shownPercent(left, true)}% used, show what is left`
+          : `${shownPercent(left, false)}% left, show what is used`
+      }
       onClick={flip}
     >
       {shownPercent(left, used)}%
@@ -264,7 +269,7 @@ function MainCard({ ai }: { ai: AiEntry }) {
     body = (
       <div class="nb-week">
         <span class="nb-figure is-still">{ai.models.length}</span>
-        <span class="nb-words">{`${plural(ai.models.length, "model", "models")} on this Mac`}</span>
+        <span class="nb-words">{ai.models.length === 1 ? "model on this Mac" : "models on this Mac"}</span>
         <span class="nb-reset">Free</span>
       </div>
     );
@@ -475,11 +480,11 @@ function Overview({ ai, weekStats, recent }: AiDetailPageProps) {
           <dl class="ai-detail-stats">
             <div>
               <dd>{weekStats.tasks}</dd>
-              <dt>{plural(weekStats.tasks, "Task", "Tasks")}</dt>
+              <dt>{oneOrMany(weekStats.tasks, "Task", "Tasks")}</dt>
             </div>
             <div>
               <dd>{apps.length}</dd>
-              <dt>{plural(apps.length, "App", "Apps")}</dt>
+              <dt>{oneOrMany(apps.length, "App", "Apps")}</dt>
             </div>
             <div>
               <dd>{lastUsed(weekStats.last)}</dd>
@@ -578,7 +583,7 @@ function Settings(props: AiDetailPageProps & { open: Open; setOpen: (open: Open)
                       <span translate={false}>{account.label}</span>
                     </span>
                   }
-                  sub={account.plan}
+                  sub={account.plan && <span translate={false}>{account.plan}</span>}
                   end={current ? <CheckIcon /> : <ChevronRightIcon />}
                   onPick={current ? null : () => onPickAccount?.(account.id)}
                 />
@@ -718,14 +723,16 @@ function SkyPage(props: AiDetailPageProps & { open: Open; setOpen: (open: Open) 
           <p class="ai-sky-week">
             <Figure left={left} className="ai-sky-figure" />
             <span>
-              {`of the week ${used ? "used" : "left"}`}
+              {used ? "of the week used" : "of the week left"}
               {week.resetsAt != null && ` · ${resetText(week.resetsAt).replace(/^Resets/, "resets")}`}
             </span>
           </p>
         ) : (
           ai.choosesModel && (
             <p class="ai-sky-week">
-              <span>{count === 0 ? "No models yet" : `${count} ${plural(count, "model", "models")} on this Mac`}</span>
+              <span>
+                {count === 0 ? "No models yet" : count === 1 ? "1 model on this Mac" : `${count} models on this Mac`}
+              </span>
               {onGetModels && (
                 <button type="button" class="btn" onClick={onGetModels}>
                   Get models

@@ -59,7 +59,10 @@ function bodyOf(ai: AiView, install: InstallProgress | null | undefined): string
   if (step === "install") return terminal ? "Installs in Terminal." : `From ${ai.name}'s own site.`;
   if (step === "update") return `Needs ${ai.updateTo} or newer.`;
   if (!canAct) return (ai.authHint ?? ai.known?.signInNote ?? "").replaceAll("`", "");
-  const cost = costLine(ai).replace(/^Your /, "your ");
-  const opens = cost.startsWith("your ") ? `Use ${cost} in Terminal.` : "Opens Terminal.";
-  return `${terminal ? opens : "Opens your browser."} Korvi never sees your login.`;
+  if (!terminal) return "Opens your browser. Korvi never sees your login.";
+  // "Your Claude plan": the name alone fills the sentence, which is translated whole.
+  const [, name, kind] = /^Your (.+) (plan|account)$/.exec(costLine(ai)) ?? [];
+  if (name && kind === "plan") return `Use your ${name} plan in Terminal. Korvi never sees your login.`;
+  if (name) return `Use your ${name} account in Terminal. Korvi never sees your login.`;
+  return "Opens Terminal. Korvi never sees your login.";
 }

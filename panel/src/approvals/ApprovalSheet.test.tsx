@@ -19,14 +19,26 @@ test.each<[Kind, string, unknown, string, string[]]>([
   ["tool", "WebFetch", {}, "Notes wants to open a page on the web", ["Allow once", "Deny"]],
   ["grant", "", { auto: true }, "Notes wants to run everything in a folder", ["Run everything here", "Deny"]],
   ["grant", "", { auto: "yes" }, "Notes wants to work in a folder", ["Allow this folder", "Deny"]],
-  ["consent", "", { tools: [{ text: "Open your browser" }] }, "Let Notes open your browser?", ["Allow", "Don’t allow"]],
-  ["consent", "", { skills: [{ name: "Tax" }] }, "Notes wants to use the Tax skill", ["Allow", "Don’t allow"]],
+  [
+    "consent",
+    "",
+    { tools: [{ text: "Open your browser" }] },
+    "Let \u2068Notes\u2069 do more on this Mac?",
+    ["Allow", "Don’t allow"],
+  ],
+  [
+    "consent",
+    "",
+    { skills: [{ name: "Tax" }] },
+    "\u2068Notes\u2069 wants to use the \u2068Tax\u2069 skill",
+    ["Allow", "Don’t allow"],
+  ],
   [
     "threads",
     "",
     { folder: "/a/b/" },
-    "Let Notes read and continue your chats?",
-    ["All chats", "Only b", "Don’t allow"],
+    "Let \u2068Notes\u2069 read and continue your chats?",
+    ["All chats", "Only \u2068b\u2069", "Don’t allow"],
   ],
   ["connection", "slack_send", {}, "Notes wants to change something in Slack", ["Allow once", "Deny"]],
   ["terminal", "", { run: "ls" }, "Notes wants to run a command in your terminal", ["Run", "Not now"]],
@@ -84,7 +96,7 @@ test.each([
 test("a consent lists tools beside skills, and then makes no promise about changes", () => {
   show("consent", { skills: [{ name: "Tax" }], tools: [{ text: "Run commands" }, { kind: "browser" }] });
   expect([...document.querySelectorAll(".fr-row b")].map((row) => row.textContent)).toEqual([
-    "The Tax skill",
+    "The \u2068Tax\u2069 skill",
     "Run commands",
     "browser",
   ]);
@@ -110,7 +122,7 @@ test.each<Kind>(["tool", "grant", "consent", "threads", "terminal", "connection"
   for (const input of [...values, ...values.map((value) => Object.fromEntries(keys.map((key) => [key, value])))]) {
     const { unmount } = show(kind, input, { app: "\u202E" });
     for (const link of document.querySelectorAll(".apv-link")) fireEvent.click(link);
-    expect(text("h1")).toMatch(/An app|this app/);
+    expect(text("h1")).toMatch(/An app|an app|this app/);
     expect(text(".apv")).not.toMatch(/undefined|\[object|\u202E/);
     unmount();
   }

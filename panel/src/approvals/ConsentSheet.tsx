@@ -1,5 +1,6 @@
 // Asks whether an app may use skills, connections or more tools.
 import type { ComponentChildren } from "preact";
+import { isolated } from "../lib/words.ts";
 import { LinkIcon, ShieldIcon, SparklesIcon } from "../ui/icons.tsx";
 import { ApprovalFrame, type SheetProps } from "./ApprovalFrame.tsx";
 import { Scope, ScopeRow } from "./blocks.tsx";
@@ -27,9 +28,10 @@ function skillRow(skill: Fields) {
       <SparklesIcon />
     </span>
   );
+  const name = nameOf(skill.name);
   return (
     <Row mark={mark} note={<Said text={proseOf(skill.description)} or="A skill you added to Korvi" />}>
-      The <Said text={nameOf(skill.name)} /> skill
+      {name ? `The ${isolated(name)} skill` : "A skill"}
     </Row>
   );
 }
@@ -39,8 +41,7 @@ function connectionRow(connection: Fields) {
   const account = <Said text={proseOf(connection.account)} or="Signed in on this Mac" />;
   return (
     <Row mark={<Initial name={name} />} note={writes(connection) ? "Asks you before each change" : account}>
-      {writes(connection) ? "Make changes in " : "Read your "}
-      <Said text={name} />
+      {writes(connection) ? `Make changes in ${isolated(name)}` : `Read your ${isolated(name)}`}
     </Row>
   );
 }
@@ -58,25 +59,30 @@ function toolRow(tool: Fields) {
   );
 }
 
-function subject(skills: Fields[], connections: Fields[]): ComponentChildren {
+/** The title, one sentence whose only holes are the names. */
+function wantsToUse(app: string, skills: Fields[], connections: Fields[]): string {
+  const who = app && isolated(app);
   const [skill, connection] = [skills[0], connections[0]];
   if (skill && !connection) {
-    if (skills.length > 1) return "skills";
-    return (
-      <>
-        the <Said text={nameOf(skill.name)} /> skill
-      </>
-    );
+    const name = skills.length === 1 ? nameOf(skill.name) : "";
+    if (name)
+      return who
+        ? `${who} wants to use the ${isolated(name)} skill`
+        : `An app you paired wants to use the ${isolated(name)} skill`;
+    return who ? `${who} wants to use skills` : "An app you paired wants to use skills";
   }
-  if (connection && !skill)
-    return <Said text={connections.length > 1 ? "" : connectionName(connection)} or="connections" />;
-  return "skills and connections";
+  if (connection && !skill) {
+    const name = connections.length === 1 ? connectionName(connection) : "";
+    if (name) return who ? `${who} wants to use ${isolated(name)}` : `An app you paired wants to use ${isolated(name)}`;
+    return who ? `${who} wants to use connections` : "An app you paired wants to use connections";
+  }
+  return who ? `${who} wants to use skills and connections` : "An app you paired wants to use skills and connections";
 }
 
 export function ConsentSheet({ request, queue, onAnswer }: SheetProps) {
   const input = fieldsOf(request.input);
   const [skills, connections, tools] = [listOf(input.skills), listOf(input.connections), listOf(input.tools)];
-  const name = <Said text={appName(request)} or="this app" />;
+  const app = appName(request);
   const frame = {
     queue,
     yes: { label: "Allow", onPress: () => onAnswer("allow") },
@@ -84,29 +90,27 @@ export function ConsentSheet({ request, queue, onAnswer }: SheetProps) {
   };
   const rows = [...skills.map(skillRow), ...connections.map(connectionRow), ...tools.map(toolRow)];
   const list = rows.length > 0 && <ul class="fr-rows">{rows}</ul>;
-  const onlyFor = <ScopeRow mark="yes">Only for {name}, until you turn it off in Settings</ScopeRow>;
+  const onlyFor = (
+    <ScopeRow mark="yes">
+      {app
+        ? `Only for ${isolated(app)}, until you turn it off in Settings`
+        : "Only for this app, until you turn it off in Settings"}
+    </ScopeRow>
+  );
 
+  // The app's words for what it wants stay out of our sentence, in the list below it.
   if (tools.length > 0 && tools.length === rows.length) {
-    const one = tools.length === 1 ? proseOf(tools[0]?.text).replace(/^./u, (first) => first.toLowerCase()) : "";
-    const title = (
-      <>
-        Let {name} <Said text={one} or="do more on this Mac" />?
-      </>
-    );
+    const title = app ? `Let ${isolated(app)} do more on this Mac?` : "Let this app do more on this Mac?";
     return (
       <ApprovalFrame {...frame} figure={<LinkIcon />} title={title}>
         <p class="fr-lede">It asked for this in a task. Without it, the task goes on as chat.</p>
-        {!one && list}
+        {list}
         <Scope>{onlyFor}</Scope>
       </ApprovalFrame>
     );
   }
 
-  const title = (
-    <>
-      <Said text={appName(request)} or="An app you paired" /> wants to use {subject(skills, connections)}
-    </>
-  );
+  const title = wantsToUse(app, skills, connections);
   return (
     <ApprovalFrame {...frame} figure={connections.length > 0 ? <LinkIcon /> : <SparklesIcon />} title={title}>
       <p class="fr-lede">You set these up in Korvi. The app never sees your logins.</p>

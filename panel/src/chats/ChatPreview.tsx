@@ -503,7 +503,8 @@ function LanePreview(props: Drawn) {
                 `Show in ${openNow}`
               ) : (
                 <>
-                  {`${target?.movesIn === "threads" ? "Open in" : "Open"} ${shortAiName(chosenAi.name)} in`}
+                  {/* The space keeps the app's name a word of its own in the button's name. */}
+                  {`${target?.movesIn === "threads" ? "Open in" : "Open"} ${shortAiName(chosenAi.name)} in `}
                   {target ? <AppIcon app={target} /> : <TerminalIcon />}
                   <span translate={false}>{target ? plainApp(target.name) : "Terminal"}</span>
                 </>

@@ -39,6 +39,7 @@ import {
   needsFullList,
   newestChat,
   newestFirst,
+  noChats,
   pageSize,
   rangeWords,
 } from "./chatList.ts";
@@ -388,16 +389,14 @@ export function ChatsView(props: ChatsViewProps) {
   const emptyText =
     tree || props.unfold || shownRange === defaultRange
       ? (props.empty ?? "No chats with Claude Code or Codex this week.")
-      : `No chats ${props.who ? `in ${props.who}` : "with Claude Code or Codex"} ${rangeWords[shownRange].phrase}.`;
+      : props.who
+        ? noChats[shownRange].in(props.who)
+        : noChats[shownRange].coding;
 
   let content: ComponentChildren;
   if (!shown) content = <Reading />;
   else if (shown.length === 0 && look === "lane") {
-    const title = props.who
-      ? `No chats in ${props.who}`
-      : shownRange === "all" || shownRange === "recent"
-        ? "No chats yet"
-        : `No chats ${rangeWords[shownRange].phrase}`;
+    const title = props.who ? `No chats in ${props.who}` : noChats[shownRange].title;
     const action = shownRange !== "all" && offersOlder ? { label: "Show all time", onPick: () => pick("all") } : null;
     content = <EmptyNotice icon={<ChatIcon size={22} />} title={title} action={action} />;
   } else if (shown.length === 0) content = <p class="chats-none">{emptyText}</p>;

@@ -21,13 +21,47 @@ import { shortPath } from "../lib/words.ts";
 export const chatRanges = ["recent", "today", "yesterday", "week", "month", "all"] as const;
 export type ChatRange = (typeof chatRanges)[number];
 
-export const rangeWords: Record<ChatRange, { rows: string; lane: string; menu: string; phrase: string }> = {
-  recent: { rows: "Recents", lane: "Recent", menu: "Recents", phrase: "lately" },
-  today: { rows: "Today", lane: "Today", menu: "Today", phrase: "today" },
-  yesterday: { rows: "Yesterday", lane: "Yesterday", menu: "Yesterday", phrase: "yesterday" },
-  week: { rows: "7 days", lane: "7d", menu: "Last 7 days", phrase: "this week" },
-  month: { rows: "30 days", lane: "30d", menu: "Last 30 days", phrase: "in the last 30 days" },
-  all: { rows: "All time", lane: "All", menu: "All time", phrase: "on this Mac" },
+export const rangeWords: Record<ChatRange, { rows: string; lane: string; menu: string }> = {
+  recent: { rows: "Recents", lane: "Recent", menu: "Recents" },
+  today: { rows: "Today", lane: "Today", menu: "Today" },
+  yesterday: { rows: "Yesterday", lane: "Yesterday", menu: "Yesterday" },
+  week: { rows: "7 days", lane: "7d", menu: "Last 7 days" },
+  month: { rows: "30 days", lane: "30d", menu: "Last 30 days" },
+  all: { rows: "All time", lane: "All", menu: "All time" },
+};
+
+/** A range without chats, in whole sentences: in one place, with the coding AIs, and as the lane's title. */
+export const noChats: Record<ChatRange, { in: (who: string) => string; coding: string; title: string }> = {
+  recent: {
+    in: (who) => `No chats in ${who} lately.`,
+    coding: "No chats with Claude Code or Codex lately.",
+    title: "No chats yet",
+  },
+  today: {
+    in: (who) => `No chats in ${who} today.`,
+    coding: "No chats with Claude Code or Codex today.",
+    title: "No chats today",
+  },
+  yesterday: {
+    in: (who) => `No chats in ${who} yesterday.`,
+    coding: "No chats with Claude Code or Codex yesterday.",
+    title: "No chats yesterday",
+  },
+  week: {
+    in: (who) => `No chats in ${who} this week.`,
+    coding: "No chats with Claude Code or Codex this week.",
+    title: "No chats this week",
+  },
+  month: {
+    in: (who) => `No chats in ${who} in the last 30 days.`,
+    coding: "No chats with Claude Code or Codex in the last 30 days.",
+    title: "No chats in the last 30 days",
+  },
+  all: {
+    in: (who) => `No chats in ${who} on this Mac.`,
+    coding: "No chats with Claude Code or Codex on this Mac.",
+    title: "No chats yet",
+  },
 };
 
 /** Ranges that only the full list holds. */

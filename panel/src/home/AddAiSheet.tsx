@@ -108,9 +108,8 @@ function Connecting({ entry, onCancel }: { entry: AddEntry; onCancel: () => void
         <PathDots moving />
         <AiMark kind={entry.kind} name={entry.name} size={56} />
       </div>
-      <h2 class="ch-sheet-title" translate={false}>
-        Connecting {entry.name}
-      </h2>
+      {/* A rule of the translator's own builds this sentence, and leaves the name as it is. */}
+      <h2 class="ch-sheet-title">Connecting {entry.name}</h2>
       <p class="ch-sheet-lede">{entry.note}</p>
       <div class="ch-sheet-foot">
         <button type="button" class="ch-go" data-focus onClick={() => entry.go()}>
@@ -125,8 +124,9 @@ function Connecting({ entry, onCancel }: { entry: AddEntry; onCancel: () => void
 }
 
 function Ready({ entry, ai, used, onDone }: { entry: AddEntry; ai: HomeAi; used: boolean; onDone: () => void }) {
-  const facts: [string, string][] = [];
-  if (ai.plan) facts.push(["Plan", ai.plan]);
+  // The plan's name is the AI maker's.
+  const facts: [label: string, value: string, literal?: boolean][] = [];
+  if (ai.plan) facts.push(["Plan", ai.plan, true]);
   if (ai.week != null) facts.push([captionOf(used), percent(ai.week)]);
   if (facts.length === 0) facts.push(["Your apps", "Can use it now"]);
   return (
@@ -137,14 +137,12 @@ function Ready({ entry, ai, used, onDone }: { entry: AddEntry; ai: HomeAi; used:
           <CheckIcon size={16} />
         </span>
       </div>
-      <h2 class="ch-sheet-title" translate={false}>
-        {entry.name} is ready
-      </h2>
+      <h2 class="ch-sheet-title">{entry.name} is ready</h2>
       <dl class="ch-sheet-facts">
-        {facts.map(([label, value]) => (
+        {facts.map(([label, value, literal]) => (
           <div key={label}>
             <dt>{label}</dt>
-            <dd>{value}</dd>
+            <dd translate={literal ? false : undefined}>{value}</dd>
           </div>
         ))}
       </dl>

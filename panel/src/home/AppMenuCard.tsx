@@ -19,6 +19,8 @@ import "./AppMenuCard.css";
 export interface MenuRun {
   key: string;
   title: string;
+  /** The title is the task as the app sent it. */
+  literal?: boolean;
   sub: string;
   /** A short figure, shown once the run has ended. */
   value?: string | null;
@@ -108,7 +110,7 @@ export function AppMenuCard(props: AppMenuCardProps) {
                   {runIcons[run.state]}
                 </span>
                 <span class="mn-words">
-                  <b>{run.title}</b>
+                  <b translate={run.literal ? false : undefined}>{run.title}</b>
                   <span class="mn-small">{run.sub}</span>
                 </span>
                 {run.state !== "live" && run.value && <span class="mn-value">{run.value}</span>}

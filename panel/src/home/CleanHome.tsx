@@ -234,7 +234,7 @@ function FoldedNow({ props, many }: { props: CleanHomeProps; many: boolean }) {
       <button type="button" class="ch-working" onClick={working.open}>
         <AppFace app={{ name: working.app ?? working.title, icon: working.icon }} size={36} />
         <span class="ch-row-words">
-          <b>{working.title}</b>
+          <b translate={working.literal ? false : undefined}>{working.title}</b>
           <small>
             <i class="ch-live" aria-hidden="true" />
             Working

@@ -37,6 +37,8 @@ export type RunState = "running" | "failed" | "done";
 
 export interface CleanRunPageProps {
   title: string;
+  /** The title is the task as the app sent it, not words of ours. */
+  literalTitle?: boolean;
   appName?: string | null;
   appIcon?: string | null;
   aiKind?: string | null;
@@ -82,7 +84,9 @@ export function CleanRunPage(props: CleanRunPageProps) {
           <AppIcon app={{ name: appName ?? "", icon: appIcon ?? null }} />
           {ai && <AiMark kind={ai.kind} name={ai.name} size={26} />}
         </span>
-        <h1 class="cr-title">{title}</h1>
+        <h1 class="cr-title" translate={props.literalTitle ? false : undefined}>
+          {title}
+        </h1>
         <p class="cr-when">
           <span class="cr-chip" data-state={state}>
             {chip.icon}
@@ -125,7 +129,9 @@ export function CleanRunPage(props: CleanRunPageProps) {
                 <span class="ce-lead">
                   <ChatIcon size={18} />
                 </span>
-                <q class="cr-quote">{asked}</q>
+                <q class="cr-quote" translate={false}>
+                  {asked}
+                </q>
               </div>
             )}
             {attachments.map((attachment, at) => (

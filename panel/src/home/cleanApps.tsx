@@ -28,7 +28,7 @@ export function AppRow({ app, onOpen }: { app: HomeAppRow; onOpen: (id: string) 
         <AppFace app={app} size={36} />
         <span class="ch-row-words">
           <b translate={false}>{app.name}</b>
-          {app.sub && <small>{app.sub}</small>}
+          {app.sub && <small translate={app.subLiteral ? false : undefined}>{app.sub}</small>}
         </span>
         {app.value && (
           <span class="ch-row-value" data-tone={app.tone ?? undefined}>

@@ -35,6 +35,8 @@ export interface HomeAppRow {
   id: string;
   name: string;
   sub?: string | null;
+  /** The line is the app's own task, not words of ours. */
+  subLiteral?: boolean;
   /** An image address; without one the letter shows. */
   icon?: string | null;
   letter?: string | null;
@@ -59,6 +61,8 @@ export type HomeMenuItem = MenuAction;
 
 export interface HomeWorking {
   title: string;
+  /** The title is the app's own task. */
+  literal?: boolean;
   app?: string | null;
   /** The app's icon, an image address. */
   icon?: string | null;

@@ -579,7 +579,7 @@ export function TopBar(props: TopProps) {
             type="button"
             class="ch-round ch-bell"
             data-menu
-            aria-label={`${count} ${count === 1 ? "thing needs" : "things need"} you`}
+            aria-label={count === 1 ? "1 thing needs you" : `${count} things need you`}
             title="Needs you"
             aria-haspopup="menu"
             aria-expanded={open === "bell"}

@@ -18,7 +18,6 @@ import {
   accessWords,
   appAccess,
   byCategory,
-  countWords,
   matchesSearch,
   readLending,
   type ServiceEntry,
@@ -30,7 +29,7 @@ import "./lending.css";
 
 const levels = (["off", "read", "write"] as const).map((value) => ({ value, label: accessLabels[value] }));
 
-const toolCount = (entry: ServiceEntry) => countWords(entry.tools.length, " tool", " tools");
+const toolCount = ({ tools }: ServiceEntry) => (tools.length === 1 ? "1 tool" : `${tools.length} tools`);
 
 function ServiceLogo({ entry, large = false }: { entry: Pick<ServiceEntry, "id" | "name">; large?: boolean }) {
   const logo = serviceLogos[entry.id];
@@ -272,8 +271,10 @@ function scroller(element: HTMLElement | null): HTMLElement | null {
 
 function changesLine(entry: ServiceEntry) {
   const writes = entry.tools.filter((tool) => tool.write).length;
+  const tools = entry.tools.length;
   if (writes === 0) return toolCount(entry);
-  return `${toolCount(entry)}, ${writes} that ${writes === 1 ? "changes" : "change"} things`;
+  if (tools === 1) return "1 tool, 1 that changes things";
+  return writes === 1 ? `${tools} tools, 1 that changes things` : `${tools} tools, ${writes} that change things`;
 }
 
 function ServiceDetail(props: Props & { entry: ServiceEntry }) {

@@ -5,7 +5,7 @@ import type { Policy } from "../lib/policy.ts";
 import { CleanRow, CleanSection, CleanSwitchRow } from "../ui/cleanParts.tsx";
 import { SettingsIcon } from "../ui/icons.tsx";
 import { AppIcon, type Pictured } from "../ui/tiles.tsx";
-import { countWords, lentSkills, readLending, sizeText } from "./services.ts";
+import { lentSkills, readLending, sizeText } from "./services.ts";
 import "./lending.css";
 
 export type LendingApp = Pictured & { id: string };
@@ -18,7 +18,7 @@ function SkillGlyph() {
   );
 }
 
-const filesText = (skill: Skill) => countWords(skill.files, " file", " files");
+const filesText = ({ files }: Skill) => (files === 1 ? "1 file" : `${files} files`);
 
 const addedLine = (skill: Skill) => skill.description || `${filesText(skill)} · ${sizeText(skill.bytes ?? 0)}`;
 
@@ -61,7 +61,7 @@ export function SkillsSettings({ lending, apps, grant, busy, onImport, onRemove,
                   sub={addedLine(skill)}
                   end={
                     <span class="sk-acts">
-                      <span class="sk-lent">{lent === 0 ? "Off" : countWords(lent, " app", " apps")}</span>
+                      <span class="sk-lent">{lent === 0 ? "Off" : lent === 1 ? "1 app" : `${lent} apps`}</span>
                       {onRemove && (
                         <button
                           type="button"

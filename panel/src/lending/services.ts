@@ -124,8 +124,6 @@ export function byCategory(entries: readonly ServiceEntry[]): [string, ServiceEn
   return [...groups];
 }
 
-export const countWords = (count: number, one: string, more: string) => `${count}${count === 1 ? one : more}`;
-
 /** "list_openIssues" reads as "List open issues". */
 export function toolName(name: string): string {
   const words = name

@@ -122,21 +122,15 @@ export function shortDateText(at: number, now = Date.now()): string {
   return new Date(at).getFullYear() === new Date(now).getFullYear() ? shortDate(at) : mediumDate(at);
 }
 
-let weekdays: { language: string; near: Intl.DateTimeFormat; far: Intl.DateTimeFormat } | undefined;
+const weekdays = {
+  near: new Intl.DateTimeFormat("en-US", { weekday: "short", day: "numeric", month: "short" }),
+  far: new Intl.DateTimeFormat("en-US", { weekday: "short", day: "numeric", month: "short", year: "numeric" }),
+};
 
 export function dayLabelText(at: number, now = Date.now()): string {
   const ago = daysAgo(at, now);
   if (ago === 0) return "Today";
   if (ago === 1) return "Yesterday";
-  const language = document.documentElement.lang;
-  if (weekdays?.language !== language) {
-    const options = { weekday: "short", day: "numeric", month: "short" } as const;
-    weekdays = {
-      language,
-      near: new Intl.DateTimeFormat(language || undefined, options),
-      far: new Intl.DateTimeFormat(language || undefined, { ...options, year: "numeric" }),
-    };
-  }
   const sameYear = new Date(at).getFullYear() === new Date(now).getFullYear();
   return (sameYear ? weekdays.near : weekdays.far).format(at);
 }
@@ -148,12 +142,20 @@ export function placesText(chat: Chat, now = Date.now()): string {
   return placesOf(chat)
     .slice(0, 3)
     .map((place, at) => {
+      // Each place is a whole phrase: the app with its times is one hole, as they are never apart.
       const app = plainApp(place.app);
       const start = place.about ? "" : date(place.since);
-      if (place.copied) return [at ? "copied to" : "Copied to", app, start].filter(Boolean).join(" ");
-      if (place.until === null) return [at ? "in" : "In", app, start && `since ${start}`].filter(Boolean).join(" ");
-      const span = [start, date(place.until)].filter(Boolean).join(" – ");
-      return [at ? "" : "Was in", app, span].filter(Boolean).join(" ");
+      const first = at === 0;
+      if (place.copied) {
+        const where = [app, start].filter(Boolean).join(" ");
+        return first ? `Copied to ${where}` : `copied to ${where}`;
+      }
+      if (place.until === null) {
+        if (start) return first ? `In ${app} since ${start}` : `in ${app} since ${start}`;
+        return first ? `In ${app}` : `in ${app}`;
+      }
+      const during = [app, [start, date(place.until)].filter(Boolean).join(" – ")].filter(Boolean).join(" ");
+      return first ? `Was in ${during}` : during;
     })
     .join(" · ");
 }

@@ -31,7 +31,7 @@ test.each([
     [serviceName("calendar"), serviceName("constructor"), listInWords(["a", "b", "c"])],
     ["Google Calendar", "Constructor", "a, b and c"],
   ],
-  [["Bash", "Bash ls -l", "Pushed main"].map(activityLine), ["Ran a command", "Ran ls -l", "Pushed main"]],
+  [["Bash", "Bash ls -l", "Pushed main"].map(activityLine), ["Ran a command", "Ran \u2068ls -l\u2069", "Pushed main"]],
   [["Edit a", "Pushed main", "toString"].map(summaryKind), ["edit", "shell", "file"]],
   [
     ["Hermes-3-Llama", "codestral", "phi-4", "phil"].map(logoIdFor),

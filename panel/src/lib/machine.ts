@@ -23,13 +23,17 @@ function servingState({ runtimes, unusable, apps }: Status): MachineState {
 
   const ailing = unusable.find(({ notSetUp }) => !notSetUp);
   if (ailing) {
-    const [trouble, verb] = ailing.updateTo ? ["is out of date", "Update"] : ["is signed out", "Sign in to"];
-    const other = running.find(({ authenticated }) => authenticated !== false);
-    const meanwhile = other
-      ? `. Apps that ask for it get ${other.displayName} meanwhile.`
-      : ", and it is the only AI this machine has.";
-    const fix = { runtime: ailing.id, said: `${verb} ${ailing.displayName}` };
-    return { ...state("warn", "Needs you", `${ailing.displayName} ${trouble}${meanwhile}`, "attention"), fix };
+    const name = ailing.displayName;
+    const other = running.find(({ authenticated }) => authenticated !== false)?.displayName;
+    const reason = ailing.updateTo
+      ? other
+        ? `${name} is out of date. Apps that ask for it get ${other} meanwhile.`
+        : `${name} is out of date, and it is the only AI this machine has.`
+      : other
+        ? `${name} is signed out. Apps that ask for it get ${other} meanwhile.`
+        : `${name} is signed out, and it is the only AI this machine has.`;
+    const fix = { runtime: ailing.id, said: ailing.updateTo ? `Update ${name}` : `Sign in to ${name}` };
+    return { ...state("warn", "Needs you", reason, "attention"), fix };
   }
   if (running.length > 0)
     return state("ok", "Ready", "Apps can use the AI on this machine while it is awake.", "ready");

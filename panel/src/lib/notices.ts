@@ -19,3 +19,9 @@ export interface Notice {
   thread: string;
   category: string;
 }
+
+/** The person pressed one of a notice's buttons. */
+export interface NoticePress {
+  id: string;
+  action: string;
+}

@@ -43,7 +43,13 @@ export function createStore<Value>({ key, read, write, followsOtherWindows = tru
     return value;
   }
 
-  return { get: () => current, set, useValue };
+  /** For what lives outside the views; gives the unsubscribe. */
+  function subscribe(subscriber: (value: Value) => void): () => void {
+    subscribers.add(subscriber);
+    return () => subscribers.delete(subscriber);
+  }
+
+  return { get: () => current, set, useValue, subscribe };
 }
 
 const switchStore = (key: string, on: string, off: string) =>

@@ -12,16 +12,16 @@ export function startOfDay(time: Time, days = 0): number {
 export const daysAgo = (time: Time, now: Time = Date.now()) =>
   Math.round((startOfDay(now) - startOfDay(time)) / 86_400_000);
 
+/**
+ * Dates are written in English, as every text of the panel is: the translator writes them again in the language
+ * that the person chose, and back in English when they return to it.
+ */
 function formatter(options: Intl.DateTimeFormatOptions) {
-  // Making one is slow, and long lists format thousands of times.
-  let made: { language: string; format: Intl.DateTimeFormat } | undefined;
+  // Made once: long lists format thousands of times.
+  const format = new Intl.DateTimeFormat("en-US", options);
   return (time: Time) => {
     const date = new Date(time);
-    if (Number.isNaN(date.getTime())) return "";
-    const language = document.documentElement.lang;
-    if (made?.language !== language)
-      made = { language, format: new Intl.DateTimeFormat(language || undefined, options) };
-    return made.format.format(date);
+    return Number.isNaN(date.getTime()) ? "" : format.format(date);
   };
 }
 
@@ -35,7 +35,13 @@ const nearDay = (time: Time) => ["Today", "Yesterday"][daysAgo(time)];
 
 export const dayLabel = (time: Time) => nearDay(time) ?? dayAndMonth(time);
 
-export const whenText = (time: Time) => clockTime(time) && `${nearDay(time) ?? shortDate(time)} at ${clockTime(time)}`;
+/** Whole sentences, so that each has its translation. */
+export function whenText(time: Time): string {
+  const clock = clockTime(time);
+  if (!clock) return "";
+  const day = daysAgo(time);
+  return day === 0 ? `Today at ${clock}` : day === 1 ? `Yesterday at ${clock}` : `${shortDate(time)} at ${clock}`;
+}
 
 export function agoText(time: Time, now = Date.now()): string {
   const minutes = Math.floor((now - new Date(time).getTime()) / 60_000);

@@ -10,6 +10,12 @@ export function listInWords(items: readonly string[]): string {
   return items.length < 2 ? (items[0] ?? "") : `${items.slice(0, -1).join(", ")} and ${items.at(-1)}`;
 }
 
+/**
+ * Outside text set inside a sentence of ours, so that the sentence stays one text and is translated whole. The
+ * isolates keep the text's direction from turning the sentence around, and no key of the tables matches them.
+ */
+export const isolated = (text: string) => `\u2068${text.replace(/\p{Bidi_Control}/gu, "")}\u2069`;
+
 export const slug = (text: string) => text.toLowerCase().replace(/[^a-z0-9]+/g, "-");
 
 /** A style that gives a name its own hue. */

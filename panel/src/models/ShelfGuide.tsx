@@ -1,5 +1,4 @@
 // The shelf's guide: three slides, then what the model is for and how much memory there is, then its pick.
-import type { ComponentChildren } from "preact";
 import { useRef, useState } from "preact/hooks";
 import type { ModelResult } from "../lib/models.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
@@ -131,19 +130,11 @@ function Pick({
   const percent = being && pullPercent(being);
   const size = displaySize(pick);
   const failure = pull?.model === pick.id ? pullFailure(pull) : null;
-  const suits: ComponentChildren = memory ? (
-    <>
-      fits your Mac's <b>{Math.round(gigabytesOf(memory))} GB</b>
-    </>
-  ) : tier === 8 ? (
-    <>
-      small enough for <b>most laptops</b>
-    </>
-  ) : (
-    <>
-      suits <b>{tier} GB</b> of memory
-    </>
-  );
+  const suits = memory
+    ? `fits your Mac's ${Math.round(gigabytesOf(memory))} GB`
+    : tier === 8
+      ? "small enough for most laptops"
+      : `suits ${tier} GB of memory`;
   return (
     <section class="msf-guide" aria-label={name}>
       <ModelMark name={pick.name} className="mc-art mc-pick-art" />
@@ -156,12 +147,7 @@ function Pick({
             <b>{pick.blurb}</b>.<br />
           </>
         )}
-        {size && (
-          <>
-            <b>{size}</b> ·{" "}
-          </>
-        )}
-        {suits}
+        {size ? `${size} · ${suits}` : suits}
       </p>
       {alternatives.length > 0 && (
         <ul class="mc-rows msf-alternatives">
@@ -249,8 +235,9 @@ function Intro({ onStep }: { onStep: (step: GuideStep | null) => void }) {
           </div>
           <h2 class="mc-guide-title">AI on your Mac</h2>
           <p class="mc-guide-line">
-            Models run <b>on this computer</b>.<br />
-            They're <b>free</b> to download.
+            Models run on this computer.
+            <br />
+            They're free to download.
           </p>
         </div>
         <div class="msf-slide">
@@ -267,10 +254,7 @@ function Intro({ onStep }: { onStep: (step: GuideStep | null) => void }) {
             ))}
           </div>
           <h2 class="mc-guide-title">One for each job</h2>
-          <p class="mc-guide-line">
-            Some are best at <b>code</b>,<br />
-            others at <b>writing</b> or <b>images</b>.
-          </p>
+          <p class="mc-guide-line">Some are best at code, others at writing or images.</p>
         </div>
         <div class="msf-slide">
           <div class="msf-scene" aria-hidden="true">
@@ -282,8 +266,9 @@ function Intro({ onStep }: { onStep: (step: GuideStep | null) => void }) {
           </div>
           <h2 class="mc-guide-title">Small or smart</h2>
           <p class="mc-guide-line">
-            <b>Smaller</b> ones are <b>faster</b>.<br />
-            <b>Bigger</b> ones are <b>smarter</b> but need more memory.
+            Smaller ones are faster.
+            <br />
+            Bigger ones are smarter but need more memory.
           </p>
         </div>
       </div>

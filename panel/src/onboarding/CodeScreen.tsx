@@ -56,14 +56,7 @@ export function CodeScreen({ email, busy, error, onCode, onResend, onBack }: Pro
     <Dialog
       progress={0.5}
       title="Check your email"
-      lede={
-        <>
-          Enter the code we sent to{" "}
-          <b class="dia-address" translate={false}>
-            {email}
-          </b>
-        </>
-      }
+      lede={`Enter the code we sent to ${email}`}
       onBack={onBack}
       next={{
         label: "Verify",

@@ -32,9 +32,7 @@ function LinkStep({ busy, onSignIn, onGoBack }: FirstRunProps) {
       <div class="fr-stage">
         <AccountHandOff />
         <h1 class="fr-title">Link this Mac?</h1>
-        <p class="fr-lede">
-          Sign in on <b translate={false}>{serviceDomain}</b>, and this Mac keeps its apps even after a reinstall.
-        </p>
+        <p class="fr-lede">{`Sign in on ${serviceDomain}, and this Mac keeps its apps even after a reinstall.`}</p>
       </div>
       <footer class="fr-foot">
         {onGoBack && (

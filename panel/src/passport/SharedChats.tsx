@@ -1,4 +1,5 @@
 // The chats shared with one paired app, and the chats that could be.
+import type { ComponentChildren, JSX } from "preact";
 import { useState } from "preact/hooks";
 import type { Chat } from "../lib/chats.ts";
 import type { ThreadAccess, ThreadShare } from "../lib/passport.ts";
@@ -22,26 +23,31 @@ export function shareCandidates(chats: unknown, shares: readonly ThreadShare[]) 
   return offered;
 }
 
+/** What heads the list, as the page around it heads its other parts. */
+export type SectionFrame = (props: { title: string; children: ComponentChildren }) => JSX.Element;
+
 interface Props {
   shares: readonly ThreadShare[] | null | undefined;
   chats: readonly Chat[] | null | undefined;
   busy: boolean;
   onShare: (thread: string, access: ThreadAccess) => void;
+  frame?: SectionFrame;
 }
 
-export function SharedChats({ shares, chats, busy, onShare }: Props) {
+export function SharedChats({ shares, chats, busy, onShare, frame: Frame = CleanSection }: Props) {
   const [choosing, setChoosing] = useState(false);
   const shown = readShares(shares);
   const candidates = shareCandidates(chats, shown);
   if (shown.length === 0 && candidates.length === 0) return null;
   return (
-    <CleanSection title="Shared chats">
+    <Frame title="Shared chats">
       <div class="ce-card">
         {shown.map((share) => {
           const title = share.title || "Untitled";
           return (
             <CleanRow
               key={share.thread}
+              className="pa-share"
               said={title}
               translate={share.title ? false : undefined}
               end={
@@ -92,6 +98,6 @@ export function SharedChats({ shares, chats, busy, onShare }: Props) {
             />
           ))}
       </div>
-    </CleanSection>
+    </Frame>
   );
 }

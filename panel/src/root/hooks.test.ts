@@ -2,7 +2,9 @@ import { renderHook } from "@testing-library/preact";
 import { expect, test } from "vitest";
 import { fakeBridge, refusing, settle } from "../../fakeBridge.ts";
 import { sampleStatus } from "../../gallery/samples.ts";
+import { defaultPrefs } from "../notices/kinds.ts";
 import { useCalls } from "./useCalls.ts";
+import { usePanel } from "./usePanel.ts";
 import { usePolicy } from "./usePolicy.ts";
 import { useSignIn } from "./useSignIn.ts";
 import { useUpdates } from "./useUpdates.ts";
@@ -56,4 +58,40 @@ test("one update check runs at a time", async () => {
   expect(result.current.props.update).toBe("2.0.0");
   await result.current.reload();
   expect(sent("check_for_update")).toHaveLength(2);
+});
+
+test.each([
+  ["unavailable", null, false],
+  ["denied", defaultPrefs, true],
+  ["granted", defaultPrefs, false],
+])("notices that are %s give the window its switches or none", async (permission, notifications, blocked) => {
+  const { bridge } = fakeBridge({ status: sampleStatus(), notice_setup: permission });
+  const { result } = renderHook(() => usePanel(bridge));
+  await settle();
+  expect(result.current.windowProps).toMatchObject({ notifications, notificationsBlocked: blocked });
+});
+
+test("a notice's button acts on what the notice is about, and the onboarding's choice sets finished tasks", async () => {
+  const { bridge, emit, sent } = fakeBridge({ status: sampleStatus(), notice_setup: "granted" });
+  const { result } = renderHook(() => usePanel(bridge));
+  await settle();
+  const pressed: [id: string, action: string][] = [
+    ["stopped:codex", "start"],
+    ["signedout:claude-code", "signin"],
+    ["unreachable", "reconnect"],
+    ["unreachable", "restart"],
+    ["signedout:codex", "start"],
+    ["paired:ledger", "review"],
+  ];
+  for (const [id, action] of pressed) await emit("korvi://notice", { id, action });
+  expect([sent("install_cli"), sent("sign_in"), sent("reconnect")]).toEqual([
+    [{ runtime: "codex" }],
+    [{ runtime: "claude-code" }],
+    [undefined],
+  ]);
+  expect(result.current.windowProps.opensOn).toBe("apps");
+
+  result.current.applySettings({ login: true, awake: false, notify: true, menubar: true });
+  await settle();
+  expect(result.current.windowProps.notifications).toEqual({ ...defaultPrefs, finished: true });
 });

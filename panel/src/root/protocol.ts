@@ -16,7 +16,7 @@ import type { ConnectionsAnswer, SkillsAnswer } from "../lib/lending.ts";
 import type { StoreListings } from "../lib/listings.ts";
 import type { LocalApp } from "../lib/localApps.ts";
 import type { JobProgress, ModelCard, ModelOptions, ModelResult, PullEvent } from "../lib/models.ts";
-import type { Category, Notice } from "../lib/notices.ts";
+import type { Category, Notice, NoticePress } from "../lib/notices.ts";
 import type { LinkRequest, PairingProgress, SignInAnswer, SignInEvent } from "../lib/pairing.ts";
 import type { BackupNowResult, PassportReview, ThreadAccess, ThreadApp, ThreadShare } from "../lib/passport.ts";
 import type { Change } from "../lib/policy.ts";
@@ -43,7 +43,8 @@ export interface Commands {
   tint(args: { hex?: string | null }): null;
 
   notice_post(args: { notice: Notice }): null;
-  notice_setup(args: { categories: Category[] }): "granted" | "unavailable";
+  /** This program answers "unavailable"; a desktop that offers notices may answer "granted" or "denied". */
+  notice_setup(args: { categories: Category[] }): string;
   notice_withdraw(args: { ids: string[] }): null;
 
   decline_pairing(args: { broker: string; nonce: string }): null;
@@ -162,6 +163,7 @@ export interface Events {
   "korvi://pull": PullEvent;
   "korvi://update-downloading": UpdateProgress;
   "korvi://update-ready": string;
+  "korvi://notice": NoticePress;
   "korvi://signin": SignInEvent;
   "korvi://signed-in": { state: string; proof: string };
 }

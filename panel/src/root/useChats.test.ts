@@ -59,13 +59,28 @@ test.each([
   expect(await panel.run(({ props }) => props.onImportChats())).toStrictEqual(result);
 });
 
-test("a move between apps reads the apps again even when refused; a count does not", async () => {
+test("a move between apps reads the apps and the chats read so far again, even when refused; a count does not", async () => {
   const loadLocalApps = vi.fn();
-  const panel = await start({ passport_move_app: refusing("Not listed.") }, loadLocalApps);
+  const panel = await start(
+    { passport_move_app: refusing("Not listed."), passport_chats: { chats: [] } },
+    loadLocalApps,
+  );
+  await panel.run(({ props }) => props.onReadChats());
   for (const [reads, count] of [true, false].entries()) {
     await expect(panel.now().props.onMoveApp("/A.app", "/B.app", count)).rejects.toBe("Not listed.");
     expect(loadLocalApps).toHaveBeenCalledTimes(reads);
+    await expect.poll(() => panel.sent("passport_chats")).toHaveLength(1 + reads);
   }
+});
+
+test.each([
+  ["/Applications/Editor.app", 2],
+  [null, 1],
+])("continuing a chat in the app %s reads the chats read so far %i times in all", async (bundle, reads) => {
+  const panel = await start({ passport_continue: { already: null }, passport_chats: { chats: [] } });
+  await panel.run(({ props }) => props.onReadChats());
+  await panel.run(({ props }) => props.onContinueChat("codex", "c1", undefined, { bundle }));
+  expect(panel.sent("passport_chats")).toHaveLength(reads);
 });
 
 test("continuing a chat clears an older error and tells where the chat is open already", async () => {

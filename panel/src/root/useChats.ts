@@ -46,6 +46,12 @@ export function useChats(bridge: Bridge, calls: Calls, loadLocalApps: () => unkn
       () => setAllChats(keptOrEmpty),
     );
 
+  /** The lists read so far, read again now that chats may be elsewhere. */
+  const rereadChats = () => {
+    if (chats) loadChats();
+    if (allChats) loadAllChats();
+  };
+
   /** These actions show their own outcome, but an older error must not stand beside it. */
   const act: Bridge["invoke"] = (name, ...args) => {
     calls.setError(null);
@@ -62,6 +68,8 @@ export function useChats(bridge: Bridge, calls: Calls, loadLocalApps: () => unkn
     onPreviewChat: (runtime, id) => bridge.invoke("passport_chat_preview", { runtime, id }),
     async onContinueChat(runtime, id, to = null, { bundle = null, title = null } = {}) {
       const answer = await act("passport_continue", { runtime, id, to, bundle, title });
+      // Carried on in another app, the chat is there now.
+      if (bundle) rereadChats();
       return answer?.already ?? null;
     },
     async onImportChats() {
@@ -82,7 +90,11 @@ export function useChats(bridge: Bridge, calls: Calls, loadLocalApps: () => unkn
     },
     // A move that failed may still have taken some of the chats.
     onMoveApp: (from, to, count) =>
-      act("passport_move_app", { from, to, count }).finally(() => void (count || loadLocalApps())),
+      act("passport_move_app", { from, to, count }).finally(() => {
+        if (count) return;
+        loadLocalApps();
+        rereadChats();
+      }),
     onCopyChatsToT3: (from, count) => act("passport_t3_copy", { from, count }),
     onOpenFolderIn: (from, bundle) => bridge.invoke("passport_open_in", { from, bundle }).catch(ignore),
     onShowChatIndex: navigator.userAgent.includes("Mac")
@@ -91,8 +103,7 @@ export function useChats(bridge: Bridge, calls: Calls, loadLocalApps: () => unkn
   };
 
   function reload() {
-    if (chats) loadChats();
-    if (allChats) loadAllChats();
+    rereadChats();
     usage.reload();
   }
   return { props, reload };

@@ -100,6 +100,8 @@ export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, 
     approvePairing,
     declinePairing,
     retry: () => attempt && startPairing(attempt.request),
+    /** The main window opens on its apps, where a new one can be looked over. */
+    showApps: () => setOpenOnApps(true),
     cancel,
     stay,
     goBack,

@@ -1,7 +1,10 @@
 // All that the program tells the panel, gathered from one hook a feature.
 import { useMemo } from "preact/hooks";
+import type { NoticePress } from "../lib/notices.ts";
+import { useNotices } from "../notices/useNotices.ts";
 import { askTransportOf } from "./askTransport.ts";
 import type { Bridge } from "./bridge.ts";
+import { noticePortOf } from "./noticePort.ts";
 import { useAiTools } from "./useAiTools.ts";
 import { useApprovals } from "./useApprovals.ts";
 import { useArrival } from "./useArrival.ts";
@@ -39,6 +42,27 @@ export function usePanel(bridge: Bridge) {
   const lending = useLending(bridge, calls);
   const store = useStore(bridge);
   const onQuickAsk = useMemo(() => askTransportOf(bridge), [bridge]);
+  const noticePort = useMemo(() => noticePortOf(bridge), [bridge]);
+
+  // A notice's button, pressed on the desktop.
+  function onAction({ id, action }: NoticePress) {
+    const about = (prefix: string) => (id.startsWith(prefix) ? id.slice(prefix.length) : null);
+    const stopped = about("stopped:");
+    const signedOut = about("signedout:");
+    if (action === "review") pairing.showApps();
+    else if (action === "reconnect") machine.props.onReconnect();
+    else if (action === "start" && stopped) aiTools.props.onStartRuntime(stopped);
+    else if (action === "signin" && signedOut) aiTools.props.onSignIn(signedOut);
+  }
+  const notices = useNotices(noticePort, {
+    status,
+    activity: machine.props.activity,
+    activityLoaded: machine.activityLoaded,
+    approval: approvals.first,
+    loadActivity: machine.loadActivity,
+    onAction,
+    update: updates.props.update,
+  });
 
   const windowProps = {
     status,
@@ -60,6 +84,10 @@ export function usePanel(bridge: Bridge) {
     ...lending.props,
     ...store.props,
     onQuickAsk,
+    notifications: notices.permission && notices.permission !== "unavailable" ? notices.prefs : null,
+    onSetNotification: notices.set,
+    notificationKinds: ["needs", "pairing", "finished"] as const,
+    notificationsBlocked: notices.permission === "denied",
     onRefresh() {
       machine.refreshStatus();
       for (const feature of [store, passport, chats, lending, updates]) feature.reload();
@@ -72,7 +100,10 @@ export function usePanel(bridge: Bridge) {
   return {
     bridge,
     setPolicy,
-    applySettings: shell.applySettings,
+    applySettings(settings: Parameters<typeof shell.applySettings>[0] & { notify: boolean }) {
+      shell.applySettings(settings);
+      notices.set("finished", settings.notify);
+    },
     approvals,
     pairing,
     arrival,

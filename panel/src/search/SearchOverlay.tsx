@@ -425,14 +425,18 @@ function suggestions({ props, query }: RowsContext, scope: Scope): Suggestion[] 
   return ways;
 }
 
+const noneFound: Record<Scope, (query: string) => string> = {
+  all: (query) => `No results for “${query}”`,
+  apps: (query) => `No apps for “${query}”`,
+  chats: (query) => `No chats for “${query}”`,
+  tasks: (query) => `No tasks for “${query}”`,
+};
+
 function NoMatch({ scope, rows }: { scope: Scope; rows: RowsContext }) {
   const ways = suggestions(rows, scope);
-  const what = scope === "all" ? "results" : scope;
   return (
     <div class="sr-none">
-      <p class="sr-none-title">
-        No {what} for “{rows.query}”
-      </p>
+      <p class="sr-none-title">{noneFound[scope](rows.query)}</p>
       {ways.length > 0 && (
         <>
           <p class="sr-none-line">Check the spelling, or try one of these.</p>

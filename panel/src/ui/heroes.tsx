@@ -6,15 +6,17 @@ interface SettingsHeroProps {
   /** An avatar, initials or an icon, drawn round. */
   face: ComponentChildren;
   name: string;
+  /** The name is a person's, which stays as it is. */
+  literal?: boolean;
   line?: ComponentChildren;
   children?: ComponentChildren;
 }
 
-export function SettingsHero({ face, name, line, children }: SettingsHeroProps) {
+export function SettingsHero({ face, name, literal = false, line, children }: SettingsHeroProps) {
   return (
     <div class="set-hero">
       <span class="set-hero-face">{face}</span>
-      <h2 class="set-hero-name" translate={false}>
+      <h2 class="set-hero-name" translate={literal ? false : undefined}>
         {name}
       </h2>
       {line != null && line !== "" && <p class="set-hero-line">{line}</p>}

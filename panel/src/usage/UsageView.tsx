@@ -29,6 +29,8 @@ import {
   summarise,
   tokenFigure,
   tokensOf,
+  turnsAndCost,
+  turnsAndTokens,
   turnsText,
   type UsagePlan,
 } from "./usage.ts";
@@ -117,10 +119,10 @@ function CleanUsage(shown: Shown) {
   const { summary, count, range, only, limits } = shown;
   const total = figure(summary.total, count);
   const cents = count === "cost" ? total.lastIndexOf(".") : -1;
-  const other =
+  const line =
     count === "cost"
-      ? `${tokenFigure(summary.ais.reduce((sum, { usage }) => sum + tokensOf(usage), 0))} tokens`
-      : `${dollars(summary.ais.reduce((sum, { usage }) => sum + usage.cost, 0))} API equivalent`;
+      ? turnsAndTokens(summary.turns, tokenFigure(summary.ais.reduce((sum, { usage }) => sum + tokensOf(usage), 0)))
+      : turnsAndCost(summary.turns, dollars(summary.ais.reduce((sum, { usage }) => sum + usage.cost, 0)));
   return (
     <div class="us us-clean">
       {shown.choices.range}
@@ -132,9 +134,7 @@ function CleanUsage(shown: Shown) {
           {cents < 0 ? total : total.slice(0, cents)}
           {cents >= 0 && <small>{total.slice(cents)}</small>}
         </p>
-        <p class="us-line">
-          {turnsText(summary.turns)}, {other}
-        </p>
+        <p class="us-line">{line}</p>
       </div>
       {shown.choices.count}
       <CleanChart summary={summary} count={count} range={range} />
@@ -201,10 +201,16 @@ function Rows({ rows, shown, apps }: RowsProps) {
   if (rows.length === 0) return null;
   const note = (row: Row) =>
     clean
-      ? `${turnsText(row.usage.turns)}, ${tokenFigure(tokensOf(row.usage))} tokens`
-      : `${turnsText(row.usage.turns)} · ${shareText(row.value, summary.total)} of ${count === "cost" ? "cost" : "tokens"}${
-          count === "cost" ? ` · ${tokenFigure(tokensOf(row.usage))} tokens` : ""
-        }`;
+      ? turnsAndTokens(row.usage.turns, tokenFigure(tokensOf(row.usage)))
+      : [
+          turnsText(row.usage.turns),
+          count === "cost"
+            ? `${shareText(row.value, summary.total)} of cost`
+            : `${shareText(row.value, summary.total)} of tokens`,
+          count === "cost" && `${tokenFigure(tokensOf(row.usage))} tokens`,
+        ]
+          .filter(Boolean)
+          .join(" · ");
   return (
     <ul class={classes("us-rows", clean && "ce-card")}>
       {rows.map((row) => (

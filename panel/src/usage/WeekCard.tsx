@@ -30,9 +30,8 @@ export function WeekCard({ week, title }: WeekCardProps) {
   const given = Array.isArray(week?.days) ? week.days.slice(-7) : [];
   const days = [...Array<number>(7 - given.length).fill(0), ...given.map(amount)];
   const heights = barHeights(days, 0, 1);
-  const lang = document.documentElement.lang || "en-US";
-  const weekday = new Intl.DateTimeFormat(lang, { weekday: "long" });
-  const letter = new Intl.DateTimeFormat(lang, { weekday: "narrow" });
+  const weekday = new Intl.DateTimeFormat("en-US", { weekday: "long" });
+  const letter = new Intl.DateTimeFormat("en-US", { weekday: "narrow" });
   const today = new Date();
   const dateOf = (at: number) => new Date(today.getFullYear(), today.getMonth(), today.getDate() - (6 - at), 12);
   const runs = amount(week?.runs);

@@ -216,7 +216,14 @@ export function shareText(value: number, total: number): string {
   return `${share < 10 ? share.toFixed(1) : Math.round(share)}%`;
 }
 
-export const turnsText = (turns: number) => `${turns.toLocaleString("en-US")} ${turns === 1 ? "turn" : "turns"}`;
+const turnCount = (turns: number) => turns.toLocaleString("en-US");
+export const turnsText = (turns: number) => (turns === 1 ? "1 turn" : `${turnCount(turns)} turns`);
+
+/** The turns and the other figure in one sentence, the figures its only holes. */
+export const turnsAndTokens = (turns: number, tokens: string) =>
+  turns === 1 ? `1 turn, ${tokens} tokens` : `${turnCount(turns)} turns, ${tokens} tokens`;
+export const turnsAndCost = (turns: number, cost: string) =>
+  turns === 1 ? `1 turn, ${cost} API equivalent` : `${turnCount(turns)} turns, ${cost} API equivalent`;
 
 /** Noon, so that a change of the clocks cannot move the date. */
 export function dateOf(day: string): Date | null {

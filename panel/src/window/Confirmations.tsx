@@ -16,7 +16,6 @@ export interface Sheet {
   pose?: Expression;
 }
 
-const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
 export const withoutServer = (name: string) => name.replace(/ Server$/, "");
 
 /** The words of each sheet. `serving` names the apps that this Mac serves now. */
@@ -60,12 +59,14 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
           };
     }
     case "disconnect": {
-      const who = serving.length
-        ? `${namesInWords(serving)} ${many ? "stop" : "stops"} being served here and ${many ? "go" : "goes"} back to ${many ? "their" : "its"} own plan.`
-        : "Nothing is being served here right now.";
+      const names = namesInWords(serving);
       return {
         title: "Disconnect this Mac?",
-        detail: `${who} Your Activity record is kept.`,
+        detail: !serving.length
+          ? "Nothing is being served here right now. Your Activity record is kept."
+          : many
+            ? `${names} stop being served here and go back to their own plan. Your Activity record is kept.`
+            : `${names} stops being served here and goes back to its own plan. Your Activity record is kept.`,
         verb: "Disconnect",
         working: "Disconnecting…",
         keep: "Stay connected",
@@ -75,9 +76,11 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
     case "pause":
       return {
         title: "Pause Korvi?",
-        detail: serving.length
-          ? `${namesInWords(serving)} ${many ? "use their" : "uses its"} own plan until you resume. Nothing is lost.`
-          : "Nothing runs on this Mac until you resume. Nothing is lost.",
+        detail: !serving.length
+          ? "Nothing runs on this Mac until you resume. Nothing is lost."
+          : many
+            ? `${namesInWords(serving)} use their own plan until you resume. Nothing is lost.`
+            : `${namesInWords(serving)} uses its own plan until you resume. Nothing is lost.`,
         verb: "Pause",
         working: "Pausing…",
         keep: "Keep running",
@@ -86,21 +89,20 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
     case "moveChats": {
       const { count, shape } = confirmation;
       const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
-      const how =
-        shape === "splits"
-          ? `They keep the layout they had in ${source}.`
-          : shape === "threads"
-            ? "Each becomes a thread and uses one AI turn."
-            : "Each opens in a window of its own.";
-      const first =
+      const rex = source.startsWith("Rex");
+      const detail =
         shape === "threads"
-          ? ""
-          : source.startsWith("Rex")
-            ? " Rex's sessions close first."
-            : ` ${source} quits first.`;
+          ? "Each becomes a thread and uses one AI turn."
+          : shape === "splits"
+            ? rex
+              ? `They keep the layout they had in ${source}. Rex's sessions close first.`
+              : `They keep the layout they had in ${source}. ${source} quits first.`
+            : rex
+              ? "Each opens in a window of its own. Rex's sessions close first."
+              : `Each opens in a window of its own. ${source} quits first.`;
       return {
-        title: `Move ${plural(count, "chat", "chats")} to ${target}?`,
-        detail: how + first,
+        title: count === 1 ? `Move 1 chat to ${target}?` : `Move ${count} chats to ${target}?`,
+        detail,
         verb: "Move",
         working: "Moving…",
         keep: "Cancel",
@@ -155,7 +157,14 @@ export interface Answering {
   note(note: WindowView["moveNote"]): void;
 }
 
-const chats = (count: number) => `${count} ${count === 1 ? "chat" : "chats"}`;
+/** The count that really went, not the one that was offered, and how many did not. */
+function movedText(chats: number, failed: number, target: string): string {
+  if (failed > 0)
+    return chats === 1
+      ? `Moved 1 chat to ${target}. ${failed} didn't go.`
+      : `Moved ${chats} chats to ${target}. ${failed} didn't go.`;
+  return chats === 1 ? `Moved 1 chat to ${target}.` : `Moved ${chats} chats to ${target}.`;
+}
 
 export async function confirmSheet(confirmation: Confirmation, answering: Answering): Promise<void> {
   const { props, toast, close } = answering;
@@ -174,7 +183,7 @@ export async function confirmSheet(confirmation: Confirmation, answering: Answer
     case "forget":
     case "unpair": {
       const forget = confirmation.kind === "forget";
-      toast(`${forget ? "Deleting" : "Disconnecting"} ${confirmation.name}.`);
+      toast(forget ? `Deleting ${confirmation.name}.` : `Disconnecting ${confirmation.name}.`);
       if (forget && answering.openApp === confirmation.id) answering.closeApp();
       await (forget ? props.onForgetApp : props.onUnpairApp)(confirmation.id, confirmation.environment);
       return close();
@@ -182,12 +191,14 @@ export async function confirmSheet(confirmation: Confirmation, answering: Answer
     case "moveChats": {
       const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
       close();
-      answering.note({ text: `Moving ${chats(confirmation.count)} from ${source}…`, failed: false });
+      const { count } = confirmation;
+      answering.note({
+        text: count === 1 ? `Moving 1 chat from ${source}…` : `Moving ${count} chats from ${source}…`,
+        failed: false,
+      });
       try {
         const moved = await props.onMoveApp(confirmation.from, confirmation.to, false);
-        // The count that really went, not the one that was offered.
-        const failed = moved.failed ? ` ${moved.failed} didn't go.` : "";
-        answering.note({ text: `Moved ${chats(moved.chats ?? 0)} to ${target}.${failed}`, failed: false });
+        answering.note({ text: movedText(moved.chats ?? 0, moved.failed ?? 0, target), failed: false });
       } catch (refusal) {
         answering.note({ text: refusal instanceof Error ? refusal.message : String(refusal), failed: true });
       }

@@ -57,6 +57,7 @@ export function TabBar({ view, chats }: { view: WindowView; chats: boolean }) {
           key={page}
           type="button"
           class="tab"
+          data-page={page}
           aria-pressed={view.nav.page === page}
           onClick={() => view.show(page)}
         >

@@ -17,6 +17,7 @@ import { navigate, type Page, scrollFor, scrollKey, startNav, subPageOpen } from
 import { type Overlay, Overlays, overlayOf, PageHeader, Pages } from "./pages.tsx";
 import type { MainWindowProps } from "./props.ts";
 import { useWindowReads } from "./reads.tsx";
+import { TourLayer, useTour } from "./tour.tsx";
 import { UpdateSheet } from "./UpdateSheet.tsx";
 import { useUpdateCheck } from "./useUpdateCheck.ts";
 import type { Confirmation, WindowView } from "./view.ts";
@@ -79,7 +80,9 @@ export function MainWindow(props: MainWindowProps) {
   const [moveNote, setMoveNote] = useState<WindowView["moveNote"]>(null);
   const updates = useUpdateCheck(props);
   const body = useRef<HTMLDivElement>(null);
+  const main = useRef<HTMLElement>(null);
   const latest = useLatest(props);
+  const tour = useTour();
 
   useEffect(() => latest.current.onOpened?.(), [latest]);
 
@@ -108,6 +111,7 @@ export function MainWindow(props: MainWindowProps) {
     copyInvite: () => copied(inviteText(props.status, model.installed)),
     moveNote,
     icons: {},
+    tour,
   };
   const reads = useWindowReads(view);
   view.icons = reads.icons;
@@ -146,6 +150,7 @@ export function MainWindow(props: MainWindowProps) {
   return (
     <div class="tone-room" data-theme={dark ? "dark" : undefined}>
       <main
+        ref={main}
         class="look-next look-next2 look-next3 look-next4 look-next5"
         data-sky={cleanHome ? "night" : "graphite"}
         data-tone="white"
@@ -223,6 +228,7 @@ export function MainWindow(props: MainWindowProps) {
         <p class="vh" role="status" aria-live="polite">
           {toastText}
         </p>
+        <TourLayer view={view} main={main} />
       </main>
     </div>
   );

@@ -1,7 +1,16 @@
 // The account menu and the pause or resume item, which the header and the clean home share.
 import type { Owner, Status } from "../lib/status.ts";
 import { capitalised } from "../lib/words.ts";
-import { GearIcon, PauseIcon, PersonIcon, ResumeIcon, SignOutIcon, SlidersIcon, SwapIcon } from "../ui/icons.tsx";
+import {
+  CompassIcon,
+  GearIcon,
+  PauseIcon,
+  PersonIcon,
+  ResumeIcon,
+  SignOutIcon,
+  SlidersIcon,
+  SwapIcon,
+} from "../ui/icons.tsx";
 import type { MenuAction, Profile } from "../ui/MenuItems.tsx";
 import { initialOf } from "../ui/tiles.tsx";
 import type { WindowView } from "./view.ts";
@@ -65,6 +74,15 @@ export function accountMenu(view: WindowView): MenuAction[] {
   const items: (MenuAction | false | null | undefined)[] = [
     { id: "settings", label: "Settings", section: "App", icon: <GearIcon />, onPick: settings() },
     { id: "appearance", label: "Appearance", icon: <SlidersIcon />, onPick: settings("appearance") },
+    {
+      id: "tour",
+      label: "Take the tour",
+      icon: <CompassIcon />,
+      onPick: () => {
+        view.show("status");
+        view.tour.take();
+      },
+    },
     // Also here: the everyday Home's own row offers an update in its place.
     pause && { ...pause, rule: true },
     onboarding && { id: "onboarding", label: "Start onboarding", onPick: onboarding.onReplay },

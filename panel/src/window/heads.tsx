@@ -3,18 +3,20 @@ import type { ComponentChildren } from "preact";
 import { ChevronLeftIcon } from "../ui/icons.tsx";
 import "./heads.css";
 
-export function BackButton({ label, onBack }: { label: string; onBack: () => void }) {
+/** `literal` when the label is a name, which the translator must leave alone. */
+export function BackButton({ label, literal, onBack }: { label: string; literal?: boolean; onBack: () => void }) {
   return (
     <button type="button" class="back head-back" onClick={onBack}>
       <ChevronLeftIcon />
-      <span>{label}</span>
+      <span translate={literal ? false : undefined}>{label}</span>
     </button>
   );
 }
 
 interface Props {
   back: ComponentChildren;
-  band?: string;
+  /** A name in it goes in an element marked not to be translated. */
+  band?: ComponentChildren;
   end?: ComponentChildren;
   /** The page's own head, under the bar or in its middle. */
   children?: ComponentChildren;

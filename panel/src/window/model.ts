@@ -1,16 +1,18 @@
 // What the main window works out from its properties. Pure: every page reads these, none computes them again.
 
+import { type Badge, compute_badges } from "../badges/badges.ts";
 import type { ActivityEntry } from "../lib/activity.ts";
 import { type AiView, aiViews, baseId, missingAis } from "../lib/ais.ts";
 import { deployment } from "../lib/deployment.ts";
 import { usedOf, weeklyWindow } from "../lib/limits.ts";
 import type { Listing } from "../lib/listings.ts";
-import { type MachineState, machineState } from "../lib/machine.ts";
+import { hasFeature, type MachineState, machineState } from "../lib/machine.ts";
 import { listingFor, type PairedApp, pairedApps } from "../lib/pairedApps.ts";
 import { guessPlan, weightedWeekUsage } from "../lib/plans.ts";
 import { type Run, runsOf } from "../lib/runs.ts";
 import type { Status } from "../lib/status.ts";
 import { startOfDay } from "../lib/times.ts";
+import { ruleFolders } from "../permissions/FolderLists.tsx";
 import { builtinCatalogue } from "../store/builtinCatalogue.ts";
 
 export type WindowApp = PairedApp & { listing: Listing | null };
@@ -207,6 +209,22 @@ export function namesInWords(names: readonly string[]): string {
   return `${names.slice(0, -1).join(", ")} and ${names.at(-1)}`;
 }
 
+/** The badges, where the account has them: from the paired apps, the AIs set up here, the folders with rules and every run. */
+export function windowBadges(status: Status | null, ais: readonly AiView[], runs: readonly Run[], now: number) {
+  if (!status?.owner?.signedIn || !hasFeature(status, "badges")) return null;
+  const ready = ais.filter((ai) => ai.installed && !ai.notSetUp && !isSignedOut(ai));
+  return compute_badges(
+    {
+      apps: status.apps,
+      ais: ready.map(({ id, name }) => ({ id, name })),
+      folders: (status.policy?.roots.length ?? 0) + ruleFolders(status.policy).length,
+      runs: runs.map((run) => ({ at: run.head.at, runtime: runtimeOf(run) })),
+      since: status.owner?.since ?? null,
+    },
+    now,
+  );
+}
+
 export interface WindowModel {
   apps: WindowApp[];
   /** The AIs set up here (including those that can't serve now), and the known ones that are not. */
@@ -219,6 +237,8 @@ export interface WindowModel {
   week: Week;
   tone: MachineState;
   combinedLeft: number | null;
+  /** Null without the account's "badges" feature. */
+  badges: Badge[] | null;
 }
 
 export function windowModel(
@@ -243,5 +263,6 @@ export function windowModel(
     week: weekOf(runs, now),
     tone: windowTone(props.status, props.waiting, starting),
     combinedLeft: combinedWeekLeft(ais),
+    badges: windowBadges(props.status, ais, runs, now),
   };
 }

@@ -11,16 +11,19 @@ import { AiPane } from "./ais/AiPane.tsx";
 import { aiOverlay } from "./ais/aiPage.ts";
 import { MoreAiPane } from "./ais/MoreAiPane.tsx";
 import { AskHeader, AskPage } from "./ask/AskPage.tsx";
+import { BadgesHeader, BadgesPage } from "./badges.tsx";
 import { ChatsPage, ChatsSubHeader, ChatsSubPage } from "./chats/ChatsPages.tsx";
 import { AllAppsHeader, AllAppsPage } from "./home/AllAppsPage.tsx";
 import { AppHeader, AppPage } from "./home/AppPage.tsx";
 import { HomePane } from "./home/cleanHome.tsx";
+import { HomeDeck } from "./home/HomeDeck.tsx";
 import { ModelHeader, ModelPagePane } from "./models/ModelPages.tsx";
 import { subPageOpen } from "./navigation.ts";
 import { FolderPage, FoldersPage } from "./settings/FolderPages.tsx";
 import { FolderHeader, FoldersHeader, SectionHeader } from "./settings/headers.tsx";
 import { PassportHeader, PassportPage } from "./settings/PassportPages.tsx";
 import { SettingsPage } from "./settings/SettingsPage.tsx";
+import { deckShown } from "./tour.tsx";
 import type { WindowView } from "./view.ts";
 
 /** "models" is drawn by `ModelSearchSheet`, which outlives it while a model's page is open. */
@@ -30,7 +33,7 @@ export type Overlay = "home" | "ai" | "localApp" | "run" | "addAi" | "explore" |
 export function overlayOf(view: WindowView): Overlay | null {
   const { nav, props } = view;
   const sub = subPageOpen(nav);
-  if (nav.page === "status" && !sub && !nav.searchOpen) return "home";
+  if (nav.page === "status" && !sub && !nav.searchOpen && !view.tour.running) return "home";
   if (nav.openRequest) return null;
   if (nav.gettingRuntime) return nav.openModel ? null : "models";
   if (nav.openRun) return "run";
@@ -50,6 +53,7 @@ export function PageHeader({ view, fallback }: { view: WindowView; fallback: Com
   if (nav.openModel) return <ModelHeader view={view} />;
   if (nav.askOpen) return <AskHeader view={view} />;
   if (nav.passportPage) return <PassportHeader view={view} />;
+  if (nav.badgesOpen || nav.openBadge) return <BadgesHeader view={view} />;
   if (nav.allChatsOpen || nav.usageOpen) return <ChatsSubHeader view={view} />;
   if (nav.openAi) return <AiHeader view={view} />;
   if (nav.openApp) return <AppHeader view={view} />;
@@ -66,6 +70,7 @@ function subPage(view: WindowView): ComponentChildren {
   if (nav.openModel) return <ModelPagePane view={view} />;
   if (nav.askOpen) return <AskPage view={view} />;
   if (nav.passportPage) return <PassportPage view={view} />;
+  if (nav.badgesOpen || nav.openBadge) return <BadgesPage view={view} />;
   if (nav.allChatsOpen || nav.usageOpen) return <ChatsSubPage view={view} />;
   if (nav.openAi) return <AiPage view={view} />;
   if (nav.openApp) return <AppPage view={view} />;
@@ -88,7 +93,7 @@ export function Pages({ view }: { view: WindowView }) {
   return (
     <div class="screens">
       <Screen on={!!sub}>{sub}</Screen>
-      <Screen on={on("status")}>{null}</Screen>
+      <Screen on={on("status")}>{deckShown(view) && <HomeDeck view={view} />}</Screen>
       <Screen on={on("activity")}>
         <ActivityPage view={view} />
       </Screen>

@@ -8,6 +8,7 @@ import type { Change, ToolBucket } from "../lib/policy.ts";
 import type { Status } from "../lib/status.ts";
 import type { UpdateProgress } from "../lib/updates.ts";
 import type { ModelsProps } from "../models/props.ts";
+import type { NoticesProps } from "../notices/props.ts";
 import type { PassportProps } from "../passport/props.ts";
 import type { StoreProps } from "../store/props.ts";
 import type { UsageProps } from "../usage/props.ts";
@@ -108,6 +109,7 @@ export interface PolicyProps {
 
 export type MainWindowProps = MachineProps &
   AccountProps &
+  NoticesProps &
   UpdatesProps &
   ShellProps &
   PolicyProps &

@@ -168,6 +168,7 @@ export function testView(props: Partial<MainWindowProps> = {}, nav: Partial<Nav>
     copyInvite: () => Promise.resolve(true),
     moveNote: null,
     icons: {},
+    tour: { running: false, dismissed: false, start: none, later: none, done: none, take: none },
   };
   return view;
 }

@@ -3,6 +3,7 @@
 import type { WindowModel } from "./model.ts";
 import type { Nav, NavAction, Page } from "./navigation.ts";
 import type { MainWindowProps } from "./props.ts";
+import type { TourState } from "./tour.tsx";
 
 export interface WindowView {
   props: MainWindowProps;
@@ -31,6 +32,7 @@ export interface WindowView {
   moveNote: { text: string; failed: boolean } | null;
   /** The icon of each app, fetched once by name. */
   icons: Readonly<Record<string, string>>;
+  tour: TourState;
 }
 
 export type Confirmation =

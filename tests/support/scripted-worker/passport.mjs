@@ -179,8 +179,12 @@ function share(state, words) {
   const chat = state.chats.find((known) => known.thread === thread) ?? refuse("That chat isn't in your chat index.");
   if (!readState().pairings.some((pairing) => pairing.app.id === app)) refuse(`This Mac isn't paired with ${app}.`);
   if (!["read", "continue", "off"].includes(access)) refuse(`"${access}" isn't a way to share a chat.`);
-  const others = state.shares.filter((shared) => shared.thread !== thread || shared.app !== app);
-  state.shares = access === "off" ? others : [...others, { thread, title: chat.title, access, app }];
+  const at = state.shares.findIndex((shared) => shared.thread === thread && shared.app === app);
+  const entry = { thread, title: chat.title, access, app };
+  // A change of access leaves the share where it was in the list.
+  if (access === "off") state.shares = state.shares.filter((_, index) => index !== at);
+  else if (at >= 0) state.shares[at] = entry;
+  else state.shares.push(entry);
   return { thread, app, access };
 }
 

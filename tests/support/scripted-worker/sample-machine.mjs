@@ -530,7 +530,7 @@ export const sampleMachine = {
     signedInAt: daysAgo(35),
     owner: {
       machineId: hostname,
-      features: ["passport", "connections"],
+      features: ["passport", "connections", "badges"],
       createdAt: daysAgo(80),
       machines: [
         { id: "travel", name: "travel", kind: "laptop", state: "offline", since: daysAgo(80) },

@@ -24,7 +24,6 @@ import {
   tiltOf,
   wheelStep,
 } from "./deckRules.ts";
-import { tasksWord, usedWord } from "./heroModel.ts";
 import { cardSkins } from "./tables.ts";
 import { readWalletOrder, storeWalletOrder, walletOrder } from "./walletOrder.ts";
 import "../../ui/cleanParts.css";
@@ -364,7 +363,7 @@ function CardFace({ card, used, front }: { card: WalletCard; used: boolean; fron
             <span class="deck-big">
               <CountUp to={percent} delay={front ? 300 : 0} suffix="%" />
             </span>
-            <span class="deck-sub">{usedWord(used)} this week</span>
+            <span class="deck-sub">{used ? "used this week" : "left this week"}</span>
           </span>
           <span class="deck-bar" aria-hidden="true">
             <i style={{ width: `${percent}%` }} />
@@ -374,7 +373,7 @@ function CardFace({ card, used, front }: { card: WalletCard; used: boolean; fron
         <span class="deck-body">
           <span class="deck-figure">
             <span class="deck-big">{card.tasks > 0 ? card.tasks : "Ready"}</span>
-            {card.tasks > 0 && <span class="deck-sub">{tasksWord(card.tasks)} this week</span>}
+            {card.tasks > 0 && <span class="deck-sub">{card.tasks === 1 ? "task this week" : "tasks this week"}</span>}
           </span>
         </span>
       )}

@@ -6,7 +6,7 @@ import { prefersReducedMotion } from "../../lib/motion.ts";
 import { logoFor } from "../../ui/logos.ts";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { initialOf } from "../../ui/tiles.tsx";
-import { discReset, type Mark, type Placed, parallax, usedWord } from "./heroModel.ts";
+import { discReset, type Mark, type Placed, parallax } from "./heroModel.ts";
 import { ringColour } from "./tables.ts";
 
 const radii = [70, 53, 36, 19];
@@ -106,7 +106,12 @@ export function Medal({ state, medal, rings, used }: Props) {
   const radius = discRadius(rings.length, medal);
   const lit = rings.find(({ ai }) => ai.id === pointed) ?? null;
   const size = radius >= 60 ? "full" : radius >= 34 ? "compact" : "tiny";
-  const summary = rings.map(({ ai, left }) => `${ai.name} ${shownPercent(left, used)}% ${usedWord(used)}`).join(", ");
+  const summary = rings
+    .map(({ ai, left }) => {
+      const percent = shownPercent(left, used);
+      return used ? `${ai.name} ${percent}% used` : `${ai.name} ${percent}% left`;
+    })
+    .join(", ");
 
   function onPointerMove(event: TargetedPointerEvent<HTMLDivElement>) {
     if (prefersReducedMotion()) return;

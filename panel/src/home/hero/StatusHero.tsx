@@ -18,7 +18,6 @@ import {
   rowLine,
   type Segment,
   stageState,
-  tasksWord,
   tipAt,
   troubleWord,
   usageSegments,
@@ -240,8 +239,9 @@ function UsageBar({ segments }: { segments: readonly Segment[] }) {
             {pointed.name}
           </span>
           <span class="nx-tip-value">
-            {pointed.used}% used
-            {pointed.resetsAt !== null && ` · ${lowered(resetText(pointed.resetsAt))}`}
+            {pointed.resetsAt === null
+              ? `${pointed.used}% used`
+              : `${pointed.used}% used · ${lowered(resetText(pointed.resetsAt))}`}
           </span>
         </div>
       )}
@@ -266,9 +266,7 @@ function Pills({
           Usage
         </button>
       ) : (
-        <span class="nx-pill">
-          {count} {tasksWord(count)}
-        </span>
+        <span class="nx-pill">{count === 1 ? "1 task" : `${count} tasks`}</span>
       )}
       {reset && <span class="nx-pill">{reset}</span>}
       {medal && facts.more > 0 && <span class="nx-pill">+{facts.more} more</span>}

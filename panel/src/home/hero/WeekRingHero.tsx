@@ -4,7 +4,7 @@ import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { minutesText } from "../../lib/times.ts";
 import { LogoTile } from "../../ui/tiles.tsx";
-import { type HeroAi, heroFacts, placed, tasksWord, type Week } from "./heroModel.ts";
+import { type HeroAi, heroFacts, placed, type Week } from "./heroModel.ts";
 import { UsedLeftFlip } from "./UsedLeftFlip.tsx";
 import "./WeekRingHero.css";
 
@@ -47,7 +47,7 @@ export function WeekRingHero({ week, ais, tasks, onOpen }: Props) {
             {percent === null ? minutesText(week.total) : <UsedLeftFlip>{percent}%</UsedLeftFlip>}
           </span>
           <span class="nx-week-who" translate={driver ? false : undefined}>
-            {driver ? driver.ai.name : `${week.runs} ${tasksWord(week.runs)}`}
+            {driver ? driver.ai.name : week.runs === 1 ? "1 task" : `${week.runs} tasks`}
           </span>
         </div>
       </div>
@@ -76,7 +76,7 @@ function WeekCard({
     ? ["—", ai.name]
     : left !== null
       ? [`${shownPercent(left, used)}%`, `${ai.name} ${used ? "used" : "left"}`]
-      : [String(tasks), `${ai.name} ${tasksWord(tasks)}`];
+      : [String(tasks), `${ai.name} ${tasks === 1 ? "task" : "tasks"}`];
   return (
     <li>
       <button

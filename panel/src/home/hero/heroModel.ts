@@ -33,7 +33,6 @@ export interface Placed {
   resetsAt: number | null;
 }
 
-export const tasksWord = (count: number) => (count === 1 ? "task" : "tasks");
 export const planName = (plan: string | null) => plan?.replace(/ plan$/i, "") || null;
 const signsInByBrowser = (id: string) => !!knownRuntime(baseId(id))?.signInBrowser;
 
@@ -90,8 +89,6 @@ export const againLabel = (fix: Fix) =>
 export const troubleWord = (fix: Fix, ai: HeroAi) =>
   ai.updateTo ? "Out of date" : fix.start ? "Not running" : "Signed out";
 
-export const usedWord = (used: boolean) => (used ? "used" : "left");
-
 /** The headline's figure and the words after it, when all is well. */
 export function headline(
   facts: ReturnType<typeof heroFacts>,
@@ -100,15 +97,18 @@ export function headline(
 ): { percent: number | null; figure: string; words: string } {
   if (focused && focused.left !== null) {
     const percent = shownPercent(focused.left, used);
-    return { percent, figure: `${percent}%`, words: `of ${focused.ai.name}’s week ${usedWord(used)}` };
+    const { name } = focused.ai;
+    return { percent, figure: `${percent}%`, words: used ? `of ${name}’s week used` : `of ${name}’s week left` };
   }
   if (focused) {
     const count = tasks[focused.ai.id] ?? 0;
-    return { percent: null, figure: String(count), words: `${tasksWord(count)} on ${focused.ai.name} this week` };
+    const { name } = focused.ai;
+    const words = count === 1 ? `task on ${name} this week` : `tasks on ${name} this week`;
+    return { percent: null, figure: String(count), words };
   }
   if (facts.average !== null) {
     const percent = shownPercent(facts.average, used);
-    return { percent, figure: `${percent}%`, words: `of the week ${usedWord(used)}` };
+    return { percent, figure: `${percent}%`, words: used ? "of the week used" : "of the week left" };
   }
   return { percent: null, figure: minutesText(week.total), words: "this week" };
 }
@@ -173,8 +173,11 @@ export function rowLine(
   if (fix?.runtime === ai.id) return sentence;
   const plan = planName(ai.plan);
   if (medal && plan && left !== null) return `${plan} plan`;
-  if (left !== null) return `${shownPercent(left, used)}% of the week ${usedWord(used)}`;
-  if (tasks > 0) return `${tasks} ${tasksWord(tasks)} this week`;
+  if (left !== null) {
+    const percent = shownPercent(left, used);
+    return used ? `${percent}% of the week used` : `${percent}% of the week left`;
+  }
+  if (tasks > 0) return tasks === 1 ? "1 task this week" : `${tasks} tasks this week`;
   return "Ready";
 }
 

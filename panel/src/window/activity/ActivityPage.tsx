@@ -112,7 +112,7 @@ export function ActivityPage({ view }: { view: WindowView }) {
     {
       key: "",
       pressed: app === null,
-      label: `All, ${runs.length} ${runs.length === 1 ? "task" : "tasks"}`,
+      label: runs.length === 1 ? "All, 1 task" : `All, ${runs.length} tasks`,
       content: (
         <>
           <span class="run-chip-name">All</span>

@@ -1,6 +1,6 @@
 // A paired app's later tabs: what it did here, and what it may do.
 import { hasFeature } from "../../lib/machine.ts";
-import { SharedChats } from "../../passport/SharedChats.tsx";
+import { type SectionFrame, SharedChats } from "../../passport/SharedChats.tsx";
 import { OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { GrantCard } from "../../permissions/GrantCard.tsx";
 import { BlankState } from "../../ui/BlankState.tsx";
@@ -20,7 +20,7 @@ interface Props {
 
 /** On a later tab the way back leads to the app's Overview, under the app's name. */
 export function AppTabBack({ view, app }: Props) {
-  return <BackButton label={app.name} onBack={() => view.go({ set: { appTab: "overview" } })} />;
+  return <BackButton label={app.name} literal onBack={() => view.go({ set: { appTab: "overview" } })} />;
 }
 
 export function AppActivityTab({ view, app }: Props) {
@@ -60,6 +60,12 @@ export function MayDoGroup({ view, title }: { view: WindowView; title: string })
     </PageGroup>
   );
 }
+
+const SharedGroup: SectionFrame = ({ title, children }) => (
+  <PageGroup title={title} card={false}>
+    {children}
+  </PageGroup>
+);
 
 export function AppPermissionsTab({ view, app }: Props) {
   const { props } = view;
@@ -103,6 +109,7 @@ export function AppPermissionsTab({ view, app }: Props) {
           chats={props.chats}
           busy={props.busy}
           onShare={(thread, access) => void props.onShareThread(thread, app.id, access)}
+          frame={SharedGroup}
         />
       )}
     </div>

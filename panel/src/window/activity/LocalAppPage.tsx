@@ -130,12 +130,12 @@ export function LocalAppPage({ view }: { view: WindowView }) {
       )}
       {chats.length > 0 && (
         <PageGroup title="Chats">
-          {chatRows(chats).map(({ chat, line }) => (
+          {chatRows(chats).map(({ chat, place, ago }) => (
             <PressRow
               key={chat.id}
               name={chat.title}
               literal
-              line={line}
+              line={<PlaceLine place={place} ago={ago} />}
               onPress={() => toChats({ chatAt: chat.id })}
             />
           ))}
@@ -149,7 +149,7 @@ export function LocalAppPage({ view }: { view: WindowView }) {
               key={path}
               name={name}
               literal
-              line={[latest?.title ?? shortPath(path), latest && agoText(latest.at)].filter(Boolean).join(" · ")}
+              line={<PlaceLine place={latest?.title ?? shortPath(path)} ago={latest && agoText(latest.at)} />}
               value={count > 0 ? plural(count, "chat") : undefined}
               onPress={() => toChats({ folderAt: path })}
             />
@@ -157,6 +157,17 @@ export function LocalAppPage({ view }: { view: WindowView }) {
         </PageGroup>
       )}
     </div>
+  );
+}
+
+/** A row's line: a folder, a chat or an AI by its own name, and how long ago. */
+function PlaceLine({ place, ago }: { place: string; ago?: string | null }) {
+  return (
+    <>
+      <span translate={false}>{place}</span>
+      {ago && " · "}
+      {ago}
+    </>
   );
 }
 

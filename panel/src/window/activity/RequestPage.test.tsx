@@ -43,7 +43,7 @@ it("shows no rule for a request whose tool the rules do not name", () => {
 it("heads the page with the request in words, and goes back to where it was opened from", () => {
   const view = sampleView({ nav: { openRun: "r5", openRequest: denied } });
   render(<RequestHeader view={view} />);
-  expect(screen.getByRole("heading", { name: "Ran curl https://bank.example" })).toBeTruthy();
+  expect(screen.getByRole("heading", { name: "Ran \u2068curl https://bank.example\u2069" })).toBeTruthy();
   expect(screen.getByText(/^Denied · Today at /)).toBeTruthy();
   fireEvent.click(screen.getByRole("button", { name: "Activity" }));
   expect(view.nav).toMatchObject({ openRequest: null, openRun: "r5" });

@@ -1,5 +1,6 @@
 // Runs as rows, by day: the Activity page's list and a paired app's Activity tab; and the button that stops a run.
 import type { Run } from "../../lib/runs.ts";
+import { cleanTask } from "../../lib/taskText.ts";
 import { clockTime } from "../../lib/times.ts";
 import { AiMark } from "../../ui/AiMark.tsx";
 import { AppIcon } from "../../ui/tiles.tsx";
@@ -55,7 +56,9 @@ function RunRowItem({ view, row: { run, count }, own }: { view: WindowView; row:
         <RunFace view={view} run={run} />
         <span class="run-main">
           <span class="run-title">
-            <span class="run-task">{title}</span>
+            <span class="run-task" translate={cleanTask(run.head.task) ? false : undefined}>
+              {title}
+            </span>
             {count > 1 && (
               <span class="run-fold">
                 <span aria-hidden="true">×{count}</span>

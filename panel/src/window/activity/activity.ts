@@ -79,7 +79,9 @@ export function appChoices(runs: readonly Run[], apps: readonly WindowApp[]): Ap
 }
 
 export function appChoiceLabel({ name, runs, running }: AppChoice): string {
-  return `${name}, ${plural(runs, "task")}${running > 0 ? `, ${running} running` : ""}`;
+  if (running > 0)
+    return runs === 1 ? `${name}, 1 task, ${running} running` : `${name}, ${runs} tasks, ${running} running`;
+  return runs === 1 ? `${name}, 1 task` : `${name}, ${runs} tasks`;
 }
 
 export const showChoices: readonly { value: ActivityShow; label: string }[] = [

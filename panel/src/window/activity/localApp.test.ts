@@ -48,7 +48,7 @@ describe("a local app", () => {
 
   it("lines a chat by its folder, else its AI, and how long ago", () => {
     const rows = chatRows([chat("a", "/home/ada/work/notes", 2), chat("b", "", 0.5, { runtime: "codex" })], now);
-    expect(rows.map(({ line }) => line)).toEqual(["notes · 2h ago", "Codex CLI · 30m ago"]);
+    expect(rows.map(({ place, ago }) => `${place} · ${ago}`)).toEqual(["notes · 2h ago", "Codex CLI · 30m ago"]);
   });
 
   it("names its folders, with the latest chat in each", () => {

@@ -53,7 +53,8 @@ const lastPart = (path: string) => place(path).split("/").filter(Boolean).at(-1)
 export function chatRows(chats: readonly Chat[], now = Date.now()) {
   return chats.slice(0, shownChats).map((chat) => ({
     chat,
-    line: [chat.cwd ? lastPart(chat.cwd) : runtimeName(chat.runtime), agoText(chat.at, now)].join(" · "),
+    place: chat.cwd ? lastPart(chat.cwd) : runtimeName(chat.runtime),
+    ago: agoText(chat.at, now),
   }));
 }
 

@@ -25,7 +25,11 @@ describe("a run's page", () => {
     expect(page.asked).toMatch(/with the open questions first$/);
     expect(page.when).toMatch(/^Today at /);
     expect((page.took as { type: unknown }).type).toBe(LiveClock);
-    expect(page.actions.map(({ said }) => said)).toEqual(["Read notes.md", "Ran ls -la drafts"]);
+    // What was sent sits apart inside our sentence, so that the sentence is translated whole and it is not.
+    expect(page.actions.map(({ said }) => said)).toEqual([
+      "Read \u2068notes.md\u2069",
+      "Ran \u2068ls -la drafts\u2069",
+    ]);
     page.onStop?.();
     expect(view.stopRun).toHaveBeenCalledWith("r9");
   });

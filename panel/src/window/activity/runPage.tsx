@@ -57,6 +57,7 @@ export function runPageInputs(view: WindowView, run: Run): RunPageInputs {
   const running = state === "running";
   return {
     title,
+    literalTitle: !!words,
     appName,
     appIcon: view.model.apps.find(({ id }) => id === run.appId)?.icon ?? null,
     aiKind: runtime && baseId(runtime),

@@ -69,7 +69,7 @@ export function AiSummary({ view, ai }: { view: WindowView; ai: AiView }) {
         {headerFacts(ai).map((fact) => (
           <div key={fact.label} class="aic-fact">
             <dt>{fact.label}</dt>
-            <dd translate={fact.label === "Version" ? false : undefined} title={fact.value}>
+            <dd translate={fact.literal ? false : undefined} title={fact.value}>
               {fact.value}
             </dd>
             <dd class="aic-fact-sub">{fact.sub}</dd>
@@ -90,11 +90,15 @@ export function AiHeader({ view }: { view: WindowView }) {
   const back = first ? (
     <BackButton label={view.nav.addingAi ? "AI subscriptions" : "Home"} onBack={() => void closeAiPage(view)} />
   ) : (
-    <BackButton label={ai.name} onBack={() => view.go({ set: { aiTab: null } })} />
+    <BackButton label={ai.name} literal onBack={() => view.go({ set: { aiTab: null } })} />
   );
   return (
     <div class="head-page">
-      <HeadBar back={back} band={first ? "AI" : ai.name} end={<AiMenu view={view} ai={ai} />} />
+      <HeadBar
+        back={back}
+        band={first ? "AI" : <span translate={false}>{ai.name}</span>}
+        end={<AiMenu view={view} ai={ai} />}
+      />
       {!summaryBelow(ai, first, settingUp) && <AiSummary view={view} ai={ai} />}
     </div>
   );

@@ -107,6 +107,8 @@ export interface HeaderFact {
   label: string;
   value: string;
   sub: string;
+  /** The value is a version or a plan's name, which stays as it is. */
+  literal?: boolean;
 }
 
 const statusSubs: Record<string, string> = { Ready: "apps can use it", "Not sure": "we could not tell" };
@@ -124,7 +126,7 @@ function statusFact(ai: AiView): HeaderFact {
 function versionFact(ai: AiView): HeaderFact {
   if (isLocal(ai) && !ai.version) return { label: "Models", value: String(ai.models.length), sub: "on this machine" };
   const sub = !ai.installed ? "nothing here yet" : ai.version ? "installed" : "not reported";
-  return { label: "Version", value: ai.version ?? "Unknown", sub };
+  return { label: "Version", value: ai.version ?? "Unknown", sub, literal: !!ai.version };
 }
 
 const paysYourComputer = (ai: AiView) => ai.costClass === "user-hardware" || ai.known?.pays === "Your computer";
@@ -139,7 +141,7 @@ function planFact(ai: AiView): HeaderFact {
   else if (ai.updateTo) sub = "once it's updated";
   else if (isSignedOut(ai)) sub = "once you sign in";
   else if (ai.costClass === "frontier") sub = "for a run";
-  return { label, value, sub };
+  return { label, value, sub, literal: !!ai.plan };
 }
 
 export const headerFacts = (ai: AiView): HeaderFact[] => [statusFact(ai), versionFact(ai), planFact(ai)];

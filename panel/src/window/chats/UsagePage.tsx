@@ -34,7 +34,15 @@ export function UsagePage({ view }: { view: WindowView }) {
   const plans = model.ais.filter(withWindows).map(({ id, name, limits }) => ({ id, displayName: name, limits }));
   return (
     <div class="ct-page">
-      <UsageView only={nav.usageAi} days={props.usage} appNames={props.usageApps} appIcons={appIcons} plans={plans} />
+      {/* The window has the clean look alone. */}
+      <UsageView
+        only={nav.usageAi}
+        days={props.usage}
+        appNames={props.usageApps}
+        appIcons={appIcons}
+        plans={plans}
+        clean
+      />
     </div>
   );
 }

@@ -73,15 +73,24 @@ export function appChoices(
     .map(({ app, own }) => {
       const running = runningIn(app);
       const name = shortName(app.name);
-      const said = [name, plural(own.length, "chat"), running > 0 && `${running} running`].filter(Boolean).join(", ");
       return {
         app,
         name,
         chats: own.length,
         running,
-        label: app.open || app.bundle === null ? said : `${said}, closed`,
+        label: choiceLabel(name, own.length, running, !app.open && app.bundle !== null),
       };
     });
+}
+
+/** A choice's name for a screen reader, one sentence whose holes are the name and the counts. */
+function choiceLabel(name: string, chats: number, running: number, closed: boolean): string {
+  const one = chats === 1;
+  if (running > 0 && closed)
+    return one ? `${name}, 1 chat, ${running} running, closed` : `${name}, ${chats} chats, ${running} running, closed`;
+  if (running > 0) return one ? `${name}, 1 chat, ${running} running` : `${name}, ${chats} chats, ${running} running`;
+  if (closed) return one ? `${name}, 1 chat, closed` : `${name}, ${chats} chats, closed`;
+  return one ? `${name}, 1 chat` : `${name}, ${chats} chats`;
 }
 
 /** Of two or more apps with chats, the one a chat is open in, else the one whose list names it. */
@@ -113,11 +122,10 @@ export function shelfApps(apps: readonly LocalApp[]): LocalApp[] {
 }
 
 export function shelfLine(app: LocalApp): string {
-  const closed = app.open ? "" : " · closed";
-  if (app.chats.length > 0) return plural(app.chats.length, "chat") + closed;
   const running = runningIn(app);
-  if (running > 0) return `${running} running${closed}`;
-  return app.open ? "No chats" : "Closed";
+  const line = app.chats.length > 0 ? plural(app.chats.length, "chat") : running > 0 ? `${running} running` : null;
+  if (!line) return app.open ? "No chats" : "Closed";
+  return app.open ? line : `${line} · closed`;
 }
 
 const tipNames = { codex: "Codex", "claude-code": "Claude Code" };
@@ -135,7 +143,8 @@ const sourceNames = { chatgpt: "ChatGPT", "claude-ai": "Claude" };
 
 export function importNote({ source, chats, name }: ChatsImportResult): string {
   const from = name || entryOf(sourceNames, source);
-  return `Added ${plural(chats, "chat")}${from ? ` from ${from}` : ""}.`;
+  if (from) return chats === 1 ? `Added 1 chat from ${from}.` : `Added ${chats} chats from ${from}.`;
+  return chats === 1 ? "Added 1 chat." : `Added ${chats} chats.`;
 }
 
 /** All chats, narrowed by words of the title or the folder. */

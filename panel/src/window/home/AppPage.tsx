@@ -103,9 +103,10 @@ function AppCard({
         }
       : null,
     usedWeek: share === null ? null : `${share}% of AI time`,
-    runs: recentRuns(own).map(({ run, title, sub, value, state }) => ({
+    runs: recentRuns(own).map(({ run, title, literal, sub, value, state }) => ({
       key: run.run,
       title,
+      literal,
       sub,
       value,
       state,
@@ -268,7 +269,7 @@ export function AppHeader({ view }: { view: WindowView }) {
   const backLabel = nav.allAppsOpen ? "Apps" : nav.page === "explore" ? "Explore" : "Home";
   const back =
     later && subject ? (
-      <BackButton label={subject.name} onBack={() => view.go({ set: { appTab: "overview" } })} />
+      <BackButton label={subject.name} literal onBack={() => view.go({ set: { appTab: "overview" } })} />
     ) : (
       <BackButton label={backLabel} onBack={close} />
     );

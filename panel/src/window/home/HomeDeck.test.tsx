@@ -26,7 +26,7 @@ describe("the running card", () => {
     deck({ activity });
     expect(screen.getByText("Third")).toBeTruthy();
     expect(screen.queryByText("Second")).toBeNull();
-    expect(screen.getByText("Fieldnotes +2 more")).toBeTruthy();
+    expect(screen.getByText((_, element) => element?.textContent === "Fieldnotes +2 more")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "2 more running" }));
     expect(screen.getByText("Second")).toBeTruthy();
     expect(screen.queryByText("First")).toBeNull();

@@ -11,7 +11,6 @@ import { entryOf } from "../../lib/words.ts";
 import { builtinCatalogue } from "../../store/builtinCatalogue.ts";
 import { runState } from "../activity/activity.ts";
 import { isRunning, isSignedOut, type WindowApp } from "../model.ts";
-import { tasksWord } from "./deckRules.ts";
 
 /** The page's subject: a paired app, the listing that matches it, or a listing alone. */
 export interface AppSubject {
@@ -56,7 +55,8 @@ export function tookText(run: Run, now = Date.now()): string {
 }
 
 export function cardLine(weekRuns: number, live: boolean): string {
-  return `${tasksWord(weekRuns)} this week · ${live ? "Running" : "Connected"}`;
+  const week = weekRuns === 1 ? "1 task this week" : `${weekRuns} tasks this week`;
+  return `${week} · ${live ? "Running" : "Connected"}`;
 }
 
 /** The app's part of all the AI time of the week, by how long its runs took. */
@@ -74,6 +74,8 @@ export function timeShare(weekRuns: readonly Run[], appId: string, now = Date.no
 export interface RecentRun {
   run: Run;
   title: string;
+  /** The title is the task as the app sent it. */
+  literal: boolean;
   sub: string;
   value: string | null;
   state: "live" | "done" | "stopped";
@@ -84,11 +86,13 @@ export function recentRuns(runs: readonly Run[], now = Date.now()): RecentRun[] 
   const live = runs.filter(isRunning);
   const ended = runs.filter((run) => !isRunning(run));
   return [...live.slice(0, 1), ...ended].slice(0, 3).map((run) => {
-    if (isRunning(run)) return { run, title: "Working", sub: "Now", value: null, state: "live" };
+    if (isRunning(run)) return { run, title: "Working", literal: false, sub: "Now", value: null, state: "live" };
     const done = runState(run) === "done";
+    const task = cleanTask(run.head.task);
     return {
       run,
-      title: cleanTask(run.head.task) ?? "A task",
+      title: task ?? "A task",
+      literal: !!task,
       sub: agoText(run.head.at, now),
       value: done ? tookText(run, now) : "Stopped",
       state: done ? "done" : "stopped",

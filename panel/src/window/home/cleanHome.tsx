@@ -270,6 +270,7 @@ export function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomePro
     onFold: props.onFold ? home.onFold : null,
     working: working && {
       title: working.title,
+      literal: working.literal,
       app: working.app,
       icon: working.icon,
       more: working.more,

@@ -1,9 +1,11 @@
 // The deck home's cards: what runs now, the AI to mend, the machine that does not serve, and getting started.
 import { useId, useState } from "preact/hooks";
+import { Medal } from "../../badges/Medal.tsx";
 import type { AiView } from "../../lib/ais.ts";
 import type { Listing } from "../../lib/listings.ts";
 import type { Run } from "../../lib/runs.ts";
 import { readStored, writeStored } from "../../lib/storage.ts";
+import { cleanTask } from "../../lib/taskText.ts";
 import { useTimeout } from "../../lib/timers.ts";
 import { AiMark } from "../../ui/AiMark.tsx";
 import { CheckIcon, CloseIcon, LockIcon, PauseIcon } from "../../ui/icons.tsx";
@@ -25,17 +27,20 @@ function RunRow({ view, run, others }: { view: WindowView; run: Run; others: num
   const appName = appNameOf(run, view.model.apps);
   const runtime = runtimeOf(run);
   const title = workingTitle(run, appName);
-  const line =
-    others > 0
-      ? `${appName ?? "An app"} +${others} more`
-      : [appName, runtime && aiNameOf(view, runtime)].filter(Boolean).join(" · ");
+  const names = [appName, runtime && aiNameOf(view, runtime)].filter(Boolean).join(" · ");
   return (
     <li class="now-row">
       <button type="button" class="now-open" onClick={() => view.go({ set: { openRun: run.run } })}>
         <AppIcon app={{ name: appName ?? title, icon: app?.icon }} />
         <span class="rv-words">
-          <b>{title}</b>
-          <small translate={false}>{line}</small>
+          <b translate={cleanTask(run.head.task) ? false : undefined}>{title}</b>
+          {others > 0 ? (
+            <small>
+              {appName ? <span translate={false}>{appName}</span> : "An app"} +{others} more
+            </small>
+          ) : (
+            <small translate={false}>{names}</small>
+          )}
         </span>
         <LiveClock since={run.head.at} />
       </button>
@@ -205,6 +210,7 @@ function Steps({ view }: { view: WindowView }) {
     view.go({ set: { openApp: listing.id } });
   };
   const other: StartGroup = group === "connect" ? "build" : "connect";
+  const firstApp = model.badges?.find(({ id }) => id === "apps-1");
   return (
     <section class="gs" aria-labelledby="gs-title">
       <div class="gs-head">
@@ -246,10 +252,13 @@ function Steps({ view }: { view: WindowView }) {
             <LockIcon />
           </span>
           <span class="gs-words">
-            <b>
-              An app running on {model.defaultAi ? <span translate={false}>{model.defaultAi.name}</span> : "your AI"}
-            </b>
+            <b>{model.defaultAi ? `An app running on ${model.defaultAi.name}` : "An app running on your AI"}</b>
           </span>
+          {firstApp && !firstApp.earned && (
+            <span class="gs-medal">
+              <Medal badge={firstApp} size="s" />
+            </span>
+          )}
         </li>
       </ol>
     </section>

@@ -35,11 +35,11 @@ import {
   iconValue,
   needsFix,
   otherView,
+  percentText,
   pillText,
   restingHeroWheel,
   shortAiName,
   slotNote,
-  tasksWord,
   terminalAi,
   usedWord,
   weekShares,
@@ -311,7 +311,11 @@ function Passport({ view, deck }: { view: WindowView; deck: DeckState }) {
           {name}
         </b>
         <span class="rv-pass-week">
-          {left === null ? "No weekly limits" : `${shownPercent(left, deck.used)}% ${usedWord(deck.used)} this week`}
+          {left === null
+            ? "No weekly limits"
+            : deck.used
+              ? `${shownPercent(left, true)}% used this week`
+              : `${shownPercent(left, false)}% left this week`}
         </span>
       </span>
     </button>
@@ -361,17 +365,13 @@ function WhyPopover({ view, used, onClose }: { view: WindowView; used: boolean; 
                   <b translate={false}>{share.name}</b>
                   {share.plan && <small translate={false}>{share.plan}</small>}
                 </span>
-                <span>
-                  {share.figure}% {usedWord(used)}
-                </span>
+                <span>{percentText(share.figure, used)}</span>
               </li>
             ))}
             {left !== null && (
               <li class="is-total">
                 <b>All together</b>
-                <span>
-                  {shownPercent(left, used)}% {usedWord(used)}
-                </span>
+                <span>{percentText(shownPercent(left, used), used)}</span>
               </li>
             )}
           </ul>
@@ -393,10 +393,12 @@ function Week({ view, deck }: { view: WindowView; deck: DeckState }) {
   const explains = installed.length > 1 && installed.some((ai) => weekLeftOf(ai) !== null);
   const dim = tone.tone !== "ok" && !tone.fix;
   const figure = combinedLeft === null ? null : shownPercent(combinedLeft, deck.used);
+  const runs = model.week.runs.length;
+  const figureText = figure === null ? (runs === 1 ? "1 task" : `${runs} tasks`) : percentText(figure, deck.used);
   return (
     <div class="rv-week">
       <p class="rv-label">
-        <span translate={false}>{label}</span>
+        <span>{label}</span>
         {explains && (
           <button
             ref={info}
@@ -425,7 +427,7 @@ function Week({ view, deck }: { view: WindowView; deck: DeckState }) {
           type="button"
           class="rv-fig"
           aria-expanded={deck.open}
-          aria-label={`${figure === null ? tasksWord(model.week.runs.length) : `${figure}% ${usedWord(deck.used)}`}. ${deck.open ? "Fold away your AIs" : "Show your AIs"}`}
+          aria-label={deck.open ? `${figureText}. Fold away your AIs` : `${figureText}. Show your AIs`}
           onClick={() => deck.onOpen(!deck.open)}
         >
           {figure === null ? (

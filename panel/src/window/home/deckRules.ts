@@ -81,8 +81,10 @@ export function holderName(
 /** "Claude Code" is Claude, "GitHub Copilot" is Copilot. */
 export const shortAiName = (name: string) => name.replace(/ (Code|CLI)$/, "").replace(/^(GitHub|Mistral) /, "");
 
-export const tasksWord = (count: number) => `${count} ${count === 1 ? "task" : "tasks"}`;
+export const tasksWord = (count: number) => (count === 1 ? "1 task" : `${count} tasks`);
 export const usedWord = (used: boolean) => (used ? "used" : "left");
+/** "42% used" or "42% left", each a whole text. */
+export const percentText = (percent: number, used: boolean) => (used ? `${percent}% used` : `${percent}% left`);
 
 /** The AIs pill: up to three logos and a word. */
 export const pillText = (count: number) => (count === 1 ? "Your AI" : `${count} AIs`);
@@ -97,7 +99,7 @@ export const isLocal = (ai: Pick<AiView, "choosesModel">) => ai.choosesModel;
 export function iconValue(ai: AiView, fix: Fix | undefined, used: boolean): string {
   if (needsFix(ai, fix)) return "Fix";
   const left = weekLeftOf(ai);
-  if (left !== null) return `${shownPercent(left, used)}% ${usedWord(used)}`;
+  if (left !== null) return percentText(shownPercent(left, used), used);
   return isLocal(ai) ? "Free" : "Ready";
 }
 
@@ -285,7 +287,7 @@ export function startGroups(
 
 export const startTitle = (group: StartGroup) =>
   group === "connect" ? "Connect your first app" : "Build your first app";
-export const flipWords = (group: StartGroup) => `or ${group === "connect" ? "build" : "connect"} one`;
+export const flipWords = (group: StartGroup) => (group === "connect" ? "or build one" : "or connect one");
 
 /** Runs on the same AI kind as Claude Code or Codex can be asked in a terminal. */
 export function terminalAi(installed: readonly AiView[], defaultAi: AiView | null): AiView | null {

@@ -9,7 +9,15 @@ import { aiNameOf } from "../activity/runPage.tsx";
 import { addableAis } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { openAiCard } from "./actions.ts";
-import { shortAiName, tileLine, usedWord, type WalletAi, type WalletApp, walletAis, walletApps } from "./deckRules.ts";
+import {
+  percentText,
+  shortAiName,
+  tileLine,
+  type WalletAi,
+  type WalletApp,
+  walletAis,
+  walletApps,
+} from "./deckRules.ts";
 import "./deckParts.css";
 import "./deckWallet.css";
 
@@ -156,7 +164,7 @@ function AiItem({ view, entry, list, used }: { view: WindowView; entry: WalletAi
               : value.kind === "free"
                 ? "Free"
                 : value.kind === "week"
-                  ? `${value.figure}% ${usedWord(used)}`
+                  ? percentText(value.figure, used)
                   : line}
           </small>
         </button>

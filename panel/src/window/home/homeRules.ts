@@ -65,11 +65,10 @@ export function nearestLimit(ais: readonly AiView[]): AiView | null {
   return lead?.ai ?? null;
 }
 
-/** The weekday of a reset, in the page's language. */
+/** The weekday of a reset, in English as every text; the translator gives it the page's language. */
 export function resetDay(resetsAt: number | null | undefined, form: "long" | "short" = "long"): string | null {
   if (typeof resetsAt !== "number" || !Number.isFinite(resetsAt)) return null;
-  const language = document.documentElement.lang || undefined;
-  return new Intl.DateTimeFormat(language, { weekday: form }).format(new Date(resetsAt * 1000));
+  return new Intl.DateTimeFormat("en-US", { weekday: form }).format(new Date(resetsAt * 1000));
 }
 
 const resetsOf = (ai: AiView) => {
@@ -268,7 +267,7 @@ export function appRows(
     const value =
       problem ?? (seen?.running ? "Running" : failed ? "Failed" : seen ? agoText(seen.latest.at, now) : null);
     const tone = problem ? "warn" : seen?.running ? "live" : failed ? "bad" : null;
-    return { id: app.id, name: app.name, sub, icon: app.icon, value, tone };
+    return { id: app.id, name: app.name, sub, subLiteral: !!task, icon: app.icon, value, tone };
   });
 }
 
@@ -278,8 +277,9 @@ export function workingOf(running: readonly Run[], apps: readonly WindowApp[]) {
   if (!first) return null;
   const app = apps.find(({ id }) => id === first.appId);
   const name = appNameOf(first, apps);
-  const title = cleanTask(first.head.task) ?? (name ? `Working for ${name}` : "A task");
-  return { run: first.run, title, app: name, icon: app?.icon ?? null, more: running.length - 1 };
+  const task = cleanTask(first.head.task);
+  const title = task ?? (name ? `Working for ${name}` : "A task");
+  return { run: first.run, title, literal: !!task, app: name, icon: app?.icon ?? null, more: running.length - 1 };
 }
 
 /** The title of a run under way, in the running card's words. */

@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/preact";
 import { describe, expect, test, vi } from "vitest";
 import { sampleOwner, sampleStatus } from "../../../gallery/samples.ts";
+import { defaultPrefs } from "../../notices/kinds.ts";
 import type { SectionId } from "../navigation.ts";
 import { copiedMs, SettingsPage } from "./SettingsPage.tsx";
 import { sampleView } from "./sampleView.ts";
@@ -24,6 +25,7 @@ describe("the list", () => {
     expect(names.filter(Boolean)).toEqual([
       "General",
       "Appearance",
+      "Language",
       "Permissions",
       "This Mac",
       "Software update",
@@ -174,5 +176,26 @@ describe("a section's page", () => {
     const disconnect = screen.getByRole("button", { name: /Disconnect this Mac/ }) as HTMLButtonElement;
     expect(disconnect.disabled).toBe(true);
     expect(disconnect.textContent).toContain("Nothing is paired here.");
+  });
+
+  test("Notifications, where the desktop offers them, is listed and lists the window's kinds", () => {
+    const onSetNotification = vi.fn();
+    const notices = {
+      notifications: defaultPrefs,
+      onSetNotification,
+      notificationKinds: ["needs", "finished"] as const,
+    };
+    const view = sampleView(notices);
+    const list = render(<SettingsPage view={view} />);
+    press(/^Notifications/);
+    expect(view.nav).toMatchObject(section("notifications"));
+    list.rerender(<SettingsPage view={view} />);
+    expect(heading()).toBe("Notifications");
+    expect(screen.getAllByRole("switch").map((toggle) => toggle.getAttribute("aria-labelledby"))).toEqual([
+      "settings-ntf-needs",
+      "settings-ntf-finished",
+    ]);
+    fireEvent.click(screen.getByRole("switch", { name: "Finished tasks" }));
+    expect(onSetNotification).toHaveBeenCalledWith("finished", true);
   });
 });

@@ -1,6 +1,6 @@
 // Settings: the list of sections with the window's own rows, and the page of the section that is open.
 import { useState } from "preact/hooks";
-import { hasFeature } from "../../lib/machine.ts";
+import { currentLanguageName, useLanguage } from "../../i18n/languages.ts";
 import { useHeaderColour } from "../../lib/stores.ts";
 import { useTimeout } from "../../lib/timers.ts";
 import { SettingsHero } from "../../settings/heroes.tsx";
@@ -8,6 +8,7 @@ import { SettingsIndex, SettingsRow } from "../../settings/SettingsIndex.tsx";
 import type { SettingsKey } from "../../settings/sections.ts";
 import { settingsPaths as paths } from "../../ui/icons.tsx";
 import { displayName } from "../account.tsx";
+import { badgesValue, openBadges } from "../badges.tsx";
 import { accountSite } from "../model.ts";
 import { SignOutSheet } from "../SignOutSheet.tsx";
 import type { WindowView } from "../view.ts";
@@ -43,7 +44,12 @@ function ListHero({ view }: { view: WindowView }) {
   const open = () => view.go({ set: { settingsSection: "profile", sectionOpen: true } });
   return (
     <div class="acct-hero">
-      <SettingsHero face={<Face name={name} />} name={name ?? "Sign in to Korvi"} line={name ? owner?.email : null}>
+      <SettingsHero
+        face={<Face name={name} />}
+        name={name ?? "Sign in to Korvi"}
+        literal={!!name}
+        line={name ? owner?.email : null}
+      >
         {name ? (
           <button type="button" class="btn" onClick={open}>
             Account
@@ -63,8 +69,9 @@ function ListHero({ view }: { view: WindowView }) {
 function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => void }) {
   const { props } = view;
   const colour = useHeaderColour();
+  const language = currentLanguageName(useLanguage());
   const gates = gatesOf(props);
-  const groups = sectionGroups({ gates, status: props.status, colour, lending: props.lending }, built);
+  const groups = sectionGroups({ gates, status: props.status, colour, language, lending: props.lending }, built);
   const update = updateRow(props);
   const onOpen = (page: SettingsKey) =>
     view.go({ set: { settingsSection: page, sectionOpen: true, openService: null } });
@@ -83,13 +90,22 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
     Korvi: (
       <>
         {/* The badges row takes its place where there are badges. */}
-        {gates.signedIn && !hasFeature(props.status, "badges") && (
+        {gates.signedIn && !view.model.badges && (
           <SettingsRow
             page="site"
             icon={paths.person}
             name="Your account"
             value="↗"
             onPick={() => props.onOpenListing(`${accountSite(props.status)}/account`)}
+          />
+        )}
+        {view.model.badges && (
+          <SettingsRow
+            page="badges"
+            icon={paths.badge}
+            name="Badges"
+            value={badgesValue(view.model.badges)}
+            onPick={openBadges(view)}
           />
         )}
         <InviteRow view={view} />

@@ -10,6 +10,7 @@ import { readsPassport } from "../../passport/PassportApps.tsx";
 import { readAgents } from "../../passport/records.ts";
 import { PassportSectionList } from "../../settings/SettingsIndex.tsx";
 import type { PassportKey } from "../../settings/sections.ts";
+import { CleanSection } from "../../ui/cleanParts.tsx";
 import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { LogoTile } from "../../ui/tiles.tsx";
@@ -101,7 +102,7 @@ export function ChatsSection({ view }: SectionProps) {
     <div class="page-stack g-chats">
       <SectionHero section="chats" />
       {props.passportAgents != null && (
-        <PageGroup title="Your chats" card={false}>
+        <CleanSection title="Your chats">
           <ChatSharingPopover
             inline
             agents={agents}
@@ -113,7 +114,7 @@ export function ChatsSection({ view }: SectionProps) {
             locked={props.threadsLocked ?? null}
             onSetLocked={(on) => void props.onSetThreadsLocked(on)}
           />
-        </PageGroup>
+        </CleanSection>
       )}
       <AppsWithChats apps={props.chatApps} busy={busy} onRemove={(key) => void props.onRemoveChatApp(key)} />
     </div>

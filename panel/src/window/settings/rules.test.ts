@@ -72,10 +72,9 @@ describe("the section that shows", () => {
 describe("the rows of the list", () => {
   const built = new Set<SectionId>(["account", "appearance", "rules", "machine", "passport", "language"]);
   const rowsOf = (more: Partial<Gates>, status = sampleStatus()) =>
-    sectionGroups({ gates: gates(more), status, colour: "night" }, built).map(({ title, rows }) => [
-      title,
-      rows.map(({ page, value }) => `${page}:${value}`),
-    ]);
+    sectionGroups({ gates: gates(more), status, colour: "night", language: "Deutsch" }, built).map(
+      ({ title, rows }) => [title, rows.map(({ page, value }) => `${page}:${value}`)],
+    );
 
   test("each group lists its built, available sections with their values", () => {
     const status = sampleStatus({
@@ -83,7 +82,7 @@ describe("the rows of the list", () => {
       machine: { ...sampleStatus().machine, hostname: "ada-desk.local" },
     });
     expect(rowsOf({ passport: true }, status)).toEqual([
-      ["", ["account:", "appearance:Night", "language:"]],
+      ["", ["account:", "appearance:Night", "language:Deutsch"]],
       ["What apps can use", ["rules:1 folder", "passport:3 waiting"]],
       ["This Mac", ["machine:ada-desk"]],
       ["Korvi", []],
@@ -93,7 +92,7 @@ describe("the rows of the list", () => {
   test("a section without its gate, or without its page, stays out", () => {
     const status = sampleStatus({ policy: samplePolicy({ roots: ["/a", "/b"] }) });
     const [general, apps] = rowsOf({ signedIn: false, loginKnown: false, notifications: true, chats: true }, status);
-    expect(general).toEqual(["", ["appearance:Night", "language:"]]);
+    expect(general).toEqual(["", ["appearance:Night", "language:Deutsch"]]);
     expect(apps).toEqual(["What apps can use", ["rules:2 folders"]]);
   });
 

@@ -21,11 +21,10 @@ export interface Gates {
   connections: boolean;
 }
 
-type GateProps = Pick<MainWindowProps, "status" | "openAtLogin" | "passportAgents" | "chatApps" | "onRemoveChatApp"> & {
-  /** Null, or absent, where the desktop offers no notices. */
-  notifications?: unknown;
-  onSetNotification?: unknown;
-};
+type GateProps = Pick<
+  MainWindowProps,
+  "status" | "openAtLogin" | "passportAgents" | "chatApps" | "onRemoveChatApp" | "notifications" | "onSetNotification"
+>;
 
 export function gatesOf(props: GateProps): Gates {
   const { status } = props;
@@ -85,6 +84,8 @@ export interface ListFacts {
   status: Status | null;
   /** The clean header's colour, by id. */
   colour: string;
+  /** The shown language's own name. */
+  language: string;
   lending?: Partial<Lending> | null;
 }
 
@@ -100,7 +101,7 @@ export const colourName = (id: string) => headerColours.find((colour) => colour.
  * a section whose page has not come yet stays out, whatever its gate says.
  */
 export function sectionGroups(
-  { gates, status, colour, lending }: ListFacts,
+  { gates, status, colour, language, lending }: ListFacts,
   built: ReadonlySet<SectionId>,
 ): RowGroup[] {
   const roots = status?.policy?.roots;
@@ -111,7 +112,7 @@ export function sectionGroups(
       [
         available("account", gates) && { page: "account", value: "" },
         { page: "appearance", value: colourName(colour) },
-        { page: "language", value: "" },
+        { page: "language", value: language },
         available("notifications", gates) && { page: "notifications", value: "" },
         available("chats", gates) && { page: "chats", value: "" },
       ],
@@ -175,9 +176,7 @@ export function profileLine(owner: Owner | null | undefined): string {
 function monthAndYear(time: string): string {
   const date = new Date(time);
   if (Number.isNaN(date.getTime())) return "";
-  return new Intl.DateTimeFormat(document.documentElement.lang || undefined, { month: "long", year: "numeric" }).format(
-    date,
-  );
+  return new Intl.DateTimeFormat("en-US", { month: "long", year: "numeric" }).format(date);
 }
 
 export type MachineState = "always on" | "ready" | "asleep" | "offline";

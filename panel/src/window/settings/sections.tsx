@@ -1,10 +1,13 @@
-// The section pages of Settings that are built: Account, General, Appearance, Permissions and This Mac, and those of lentSections.tsx.
+// The section pages of Settings that are built: Account, General, Appearance, Language, Notifications,
+// Permissions and This Mac, and those of lentSections.tsx.
 import type { FunctionComponent } from "preact";
 import { useState } from "preact/hooks";
+import { LanguagePicker } from "../../i18n/LanguagePicker.tsx";
 import { serviceDomain } from "../../lib/deployment.ts";
 import { machineKind } from "../../lib/machine.ts";
 import { formatMemory } from "../../lib/numbers.ts";
 import { hostOf } from "../../lib/words.ts";
+import { NotificationSettings } from "../../notices/NotificationSettings.tsx";
 import { BrowserCard, OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { FolderList, RuleFolderList, ruleFolders } from "../../permissions/FolderLists.tsx";
 import { GrantCard } from "../../permissions/GrantCard.tsx";
@@ -14,6 +17,7 @@ import type { SettingsKey } from "../../settings/sections.ts";
 import { ScreenIcon } from "../../ui/icons.tsx";
 import { ListPicker } from "../../ui/ListPicker.tsx";
 import { displayName } from "../account.tsx";
+import { badgesValue, openBadges } from "../badges.tsx";
 import { LookSettings } from "../LookSettings.tsx";
 import { accountSite } from "../model.ts";
 import type { WindowView } from "../view.ts";
@@ -32,11 +36,15 @@ export function ProfileSection({ view, onSignOut }: SectionProps) {
         <SettingsHero
           face={<Face name={displayName(owner)} />}
           name={displayName(owner) ?? "Your account"}
+          literal={!!displayName(owner)}
           line={profileLine(owner)}
         />
       </Hero>
       <PageGroup>
         <PageRow name="This Mac" line={hostName(status) ?? "Signed in"} value="Signed in" />
+        {view.model.badges && (
+          <PressRow name="Badges" value={badgesValue(view.model.badges)} onPress={openBadges(view)} />
+        )}
         <PressRow name="Billing and account" line={`On ${serviceDomain}`} outward onPress={openAccount(view)} />
       </PageGroup>
       {onSignOutKorvi && (
@@ -145,11 +153,31 @@ export function GeneralSection({ view }: SectionProps) {
   );
 }
 
-export function AppearanceSection() {
+/** A page that is the section's head over one view of its own. */
+const headedBy = (section: SettingsKey, Body: FunctionComponent) => () => (
+  <div class={`page-stack g-${section}`}>
+    <SectionHero section={section} />
+    <Body />
+  </div>
+);
+
+export function NotificationsSection({ view }: SectionProps) {
+  const { notifications, onSetNotification, notificationKinds, notificationsBlocked, busy } = view.props;
   return (
-    <div class="page-stack g-appearance">
-      <SectionHero section="appearance" />
-      <LookSettings />
+    <div class="page-stack g-notifications">
+      <SectionHero section="notifications" />
+      {notifications && (
+        <NotificationSettings
+          prefs={notifications}
+          onSet={onSetNotification}
+          kinds={notificationKinds}
+          blocked={notificationsBlocked}
+          busy={busy}
+          anchor="settings-notifications"
+          idBase="settings"
+          bare
+        />
+      )}
     </div>
   );
 }
@@ -243,7 +271,9 @@ export function MachineSection({ view }: SectionProps) {
 export const sectionPages: Partial<Record<SettingsKey, FunctionComponent<SectionProps>>> = {
   profile: ProfileSection,
   account: GeneralSection,
-  appearance: AppearanceSection,
+  appearance: headedBy("appearance", LookSettings),
+  language: headedBy("language", LanguagePicker),
+  notifications: NotificationsSection,
   rules: RulesSection,
   machine: MachineSection,
   passport: PassportSection,

@@ -1,0 +1,279 @@
+// The Chats tab with the bundled worker, over session files that Claude Code and Codex left in the home folder.
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { expect, test } from "vitest";
+import { Desktop } from "../support/desktop.ts";
+import { Korvi } from "../support/korvi.ts";
+
+const day = 86_400_000;
+const midnight = new Date().setHours(0, 0, 0, 0);
+/** The same time of day, some days back: today's is already past, and each lands on its own local day. */
+const daysAgo = (days: number) => new Date(midnight - days * day + Math.min(day / 2, (Date.now() - midnight) / 2));
+const lines = (records: object[]) => records.map((record) => `${JSON.stringify(record)}\n`).join("");
+
+const chatIds = {
+  garden: "1a2b3c4d-0000-4000-8000-000000000001",
+  ledger: "1a2b3c4d-0000-4000-8000-000000000002",
+  cron: "1a2b3c4d-0000-4000-8000-000000000003",
+  flaky: "1a2b3c4d-0000-4000-8000-000000000004",
+  changelog: "1a2b3c4d-0000-4000-8000-000000000005",
+};
+
+interface Reply {
+  id: string;
+  text: string;
+  usage: { input: number; output: number; cacheRead: number; cacheWrite: number };
+}
+
+/** A Claude Code chat: the person's opening, and the model's replies, each split over records as Claude Code does. */
+function claudeChat(home: string, id: string, cwd: string, ago: number, opening: string, replies: Reply[]) {
+  const at = daysAgo(ago);
+  const base = { sessionId: id, cwd, version: "2.1.50", gitBranch: "main", userType: "external", isSidechain: false };
+  const records: object[] = [
+    { type: "summary", summary: "Earlier work", leafUuid: "x" },
+    { ...base, type: "user", timestamp: at.toISOString(), message: { role: "user", content: opening } },
+  ];
+  for (const [index, { id: reply, text, usage }] of replies.entries()) {
+    const timestamp = new Date(at.getTime() + (index + 1) * 60_000).toISOString();
+    const message = (content: object[]) => ({
+      id: reply,
+      role: "assistant",
+      model: "claude-sonnet-4-5",
+      content,
+      usage: {
+        input_tokens: usage.input,
+        output_tokens: usage.output,
+        cache_read_input_tokens: usage.cacheRead,
+        cache_creation_input_tokens: usage.cacheWrite,
+      },
+    });
+    records.push(
+      { ...base, type: "assistant", timestamp, message: message([{ type: "thinking", thinking: "Let me look." }]) },
+      { ...base, type: "assistant", timestamp, message: message([{ type: "text", text }]) },
+    );
+  }
+  const folder = join(home, ".claude/projects", cwd.replaceAll("/", "-"));
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(join(folder, `${id}.jsonl`), lines(records));
+}
+
+interface Turn {
+  said: string;
+  answer: string;
+  /** As Codex counts: the cached part is inside the input. */
+  usage: { input: number; cached: number; output: number };
+}
+
+/** A Codex chat, in the rollout layout of its sessions folder, with the plan's limits that it last saw. */
+function codexChat(home: string, id: string, cwd: string, ago: number, turns: Turn[], rateLimits?: object) {
+  const at = daysAgo(ago);
+  const stamp = (minutes: number) => new Date(at.getTime() + minutes * 60_000).toISOString();
+  const records: object[] = [
+    { timestamp: stamp(0), type: "session_meta", payload: { id, cwd, originator: "codex_cli_rs", source: "cli" } },
+  ];
+  const total = { input_tokens: 0, cached_input_tokens: 0, output_tokens: 0 };
+  for (const [index, { said, answer, usage }] of turns.entries()) {
+    const last = { input_tokens: usage.input, cached_input_tokens: usage.cached, output_tokens: usage.output };
+    total.input_tokens += usage.input;
+    total.cached_input_tokens += usage.cached;
+    total.output_tokens += usage.output;
+    const timestamp = stamp(index + 1);
+    const counted = {
+      timestamp,
+      type: "event_msg",
+      payload: {
+        type: "token_count",
+        info: { total_token_usage: { ...total }, last_token_usage: last },
+        rate_limits: rateLimits,
+      },
+    };
+    records.push(
+      {
+        timestamp,
+        type: "response_item",
+        payload: { type: "message", role: "user", content: [{ type: "input_text", text: said }] },
+      },
+      { timestamp, type: "event_msg", payload: { type: "user_message", message: said } },
+      { timestamp, type: "event_msg", payload: { type: "agent_message", message: answer } },
+      counted,
+      counted, // Codex writes a count again when nothing was spent since
+    );
+  }
+  const date = at.toISOString().slice(0, 10).replaceAll("-", "/");
+  const path = join(home, ".codex/sessions", date, `rollout-${stamp(0).slice(0, 19).replaceAll(":", "-")}-${id}.jsonl`);
+  mkdirSync(dirname(path), { recursive: true });
+  writeFileSync(path, lines(records));
+}
+
+function writeChats(home: string) {
+  const garden = join(home, "src/garden");
+  const ledger = join(home, "src/ledger");
+  for (const folder of [garden, ledger]) mkdirSync(folder, { recursive: true });
+  claudeChat(home, chatIds.garden, garden, 0, "Tidy the garden planner's bed layout", [
+    {
+      id: "msg_01",
+      text: "**Done**: the beds now live in `beds.ts`, sorted by sunlight.",
+      usage: { input: 2_000, output: 40_000, cacheRead: 500_000, cacheWrite: 20_000 },
+    },
+  ]);
+  claudeChat(home, chatIds.ledger, ledger, 3, "Add a monthly total to the ledger", [
+    {
+      id: "msg_02",
+      text: "The monthly total is in the footer now.",
+      usage: { input: 0, output: 100_000, cacheRead: 0, cacheWrite: 0 },
+    },
+  ]);
+  claudeChat(home, chatIds.cron, ledger, 20, "Migrate the old cron jobs", [
+    { id: "msg_03", text: "Moved all four.", usage: { input: 0, output: 1_000_000, cacheRead: 0, cacheWrite: 0 } },
+  ]);
+  codexChat(home, chatIds.flaky, ledger, 2, [
+    {
+      said: "Fix the flaky login test",
+      answer: "It waited on a timer; it now waits on the page.",
+      usage: { input: 50_000, cached: 40_000, output: 5_000 },
+    },
+  ]);
+  const resets = (hours: number) => Math.floor(Date.now() / 1000) + hours * 3600;
+  codexChat(
+    home,
+    chatIds.changelog,
+    garden,
+    0,
+    [
+      {
+        said: "Write the changelog for 1.4",
+        answer: "Written, newest first.",
+        usage: { input: 200_000, cached: 100_000, output: 10_000 },
+      },
+    ],
+    {
+      limit_id: "codex",
+      primary: { used_percent: 25, window_minutes: 300, resets_at: resets(2) },
+      secondary: { used_percent: 40, window_minutes: 10080, resets_at: resets(72) },
+    },
+  );
+  return { garden, ledger };
+}
+
+type Look = "light" | "dark";
+
+async function start(look: Look) {
+  const desktop = await Desktop.start();
+  const folders = writeChats(desktop.home);
+  const opened = join(desktop.root, "opened");
+  desktop.installScript(
+    "claude",
+    `case "$1" in --version) echo '2.1.50 (Claude Code)';; auth) echo '{"loggedIn":true,"subscriptionType":"max"}';; esac`,
+  );
+  desktop.installScript(
+    "codex",
+    `case "$1" in --version) echo 'codex-cli 0.50.0';; login) echo 'Logged in using ChatGPT';; esac`,
+  );
+  desktop.installScript("xterm", `echo "$@" > ${opened}`);
+  // Signed in already, so that the window opens on its tabs.
+  mkdirSync(desktop.korviHome, { recursive: true });
+  writeFileSync(join(desktop.korviHome, "profile.json"), JSON.stringify({ createdAt: "2026-01-01T00:00:00Z" }));
+  const korvi = await Korvi.start(desktop);
+  await expect.poll(() => korvi.invoke("status")).toMatchObject({ runtimes: [{ id: "claude-code" }, { id: "codex" }] });
+  if (look === "dark") {
+    await korvi.page.evaluate("localStorage.setItem('korvi.clean.dark', 'on'); location.reload()");
+    await expect.poll(() => korvi.page.evaluate("return document.querySelector('main') !== null")).toBe(true);
+  }
+  /** What the terminal was asked to run: the tool, in the chat's folder, with the words that resume the chat. */
+  const terminal = () => existsSync(opened) && readFileSync(opened, "utf8");
+  const resumed = (cwd: string, program: string, ...words: string[]) =>
+    `-e sh -c cd '${cwd}' && '${desktop.root}/bin/${program}' ${words.join(" ")}; exec "\${SHELL:-sh}"\n`;
+  return { korvi, folders, terminal, resumed };
+}
+
+const looks: Look[] = ["light", "dark"];
+
+test.each(looks)(
+  "in the %s look, the tools' own chats are listed, searched, previewed and carried on",
+  async (look) => {
+    const { korvi, folders, terminal, resumed } = await start(look);
+    await korvi.press("Chats");
+    await korvi.sees("Tidy the garden planner's bed layout");
+    await korvi.sees("Fix the flaky login test");
+    await korvi.sees("Add a monthly total to the ledger");
+    await korvi.sees("927K");
+    // Older than a week, so only among all chats.
+    expect(await korvi.text()).not.toContain("Migrate the old cron jobs");
+    await korvi.screenshot(`bundled-chats-${look}`);
+
+    await korvi.press("Search");
+    await korvi.type("flaky");
+    await korvi.sees("Fix the flaky login test");
+    await korvi.screenshot(`bundled-search-${look}`);
+    await korvi.click(`//*[@role="dialog"]//button[.//*[normalize-space()="Fix the flaky login test"]]`);
+    await korvi.sees("It waited on a timer; it now waits on the page.");
+    await korvi.screenshot(`bundled-preview-codex-${look}`);
+    await korvi.press("Terminal");
+    await expect.poll(terminal).toBe(resumed(folders.ledger, "codex", "resume", chatIds.flaky));
+
+    await korvi.press("Back to Chats");
+    await korvi.click(`//button[.//*[normalize-space()="Tidy the garden planner's bed layout"]]`);
+    await korvi.sees("the beds now live in");
+    await korvi.screenshot(`bundled-preview-${look}`);
+    await korvi.press("Continue");
+    await korvi.sees("Continue this chat with");
+    await korvi.screenshot(`bundled-continue-${look}`);
+    // A plain press: the sheet's button lies clear of the tab bar.
+    await korvi.press("Open Claude in Terminal");
+    await expect.poll(terminal).toBe(resumed(folders.garden, "claude", "--resume", chatIds.garden));
+
+    // This worker carries a chat on only in its own tool, and the sheet says so.
+    await korvi.press("Continue");
+    await korvi.press("Codex");
+    await korvi.press("Open Codex in Terminal");
+    await korvi.sees("This build of Korvi can carry that chat on only in Claude Code.");
+    await korvi.screenshot(`bundled-continue-refused-${look}`);
+
+    await korvi.press("Back to Chats");
+    await korvi.press("All chats");
+    await korvi.click(`//input[@type="search"]`);
+    await korvi.type("cron");
+    await korvi.sees("Migrate the old cron jobs");
+    await korvi.screenshot(`bundled-all-chats-${look}`);
+    await korvi.click(`//button[.//*[normalize-space()="Migrate the old cron jobs"]]`);
+    await korvi.sees("Moved all four.");
+    await korvi.screenshot(`bundled-all-chats-preview-${look}`);
+    await korvi.press("Claude Code");
+    await expect.poll(terminal).toBe(resumed(folders.ledger, "claude", "--resume", chatIds.cron));
+  },
+);
+
+/** How the chart names a day: its short month and its day of the month. */
+const chartDay = (ago: number) => daysAgo(ago).toLocaleDateString("en-US", { month: "short", day: "numeric" });
+
+test.each(looks)("in the %s look, usage is charted from what the tools' files say they spent", async (look) => {
+  const { korvi } = await start(look);
+  await korvi.press("Chats");
+  await korvi.press("Show usage");
+  await korvi.sees("API equivalent, 7 days");
+  // Claude Code's split reply and Codex's repeated count are each one turn, priced at the list rates.
+  await korvi.sees("$2.93");
+  await korvi.sees("4 turns, 927K tokens");
+  for (const row of ["2 turns, 662K tokens", "$2.33", "2 turns, 265K tokens", "$0.60", "25% used", "40% used"])
+    await korvi.sees(row);
+  for (const [ago, cost] of [
+    [0, "$1.31"],
+    [2, "$0.12"],
+    [3, "$1.50"],
+    [6, "$0.00"],
+  ] as const)
+    await korvi.sees(`${chartDay(ago)} · ${cost}`);
+  await korvi.screenshot(`bundled-usage-${look}`);
+
+  await korvi.press("Tokens");
+  await korvi.press("30 days");
+  await korvi.sees("Tokens, 30 days");
+  await korvi.sees("5 turns, $17.93 API equivalent");
+  await korvi.sees(`${chartDay(20)} · 1M`);
+  await korvi.screenshot(`bundled-usage-month-${look}`);
+  await korvi.press("Cost");
+  await korvi.press("Today");
+  await korvi.sees("API equivalent, today");
+  await korvi.sees("2 turns, 772K tokens");
+  await korvi.screenshot(`bundled-usage-today-${look}`);
+});
