@@ -133,8 +133,7 @@ const isPanelSource = (path) =>
 const template = (parts) =>
   normalize(parts.map((part, index) => (index === 0 ? part : `{${index - 1}}${part}`)).join(""));
 
-function gatherSource(path, add, { errorsOnly = false } = {}) {
-  const source = readFileSync(join(project, path), "utf8");
+function gatherSource(path, add, { errorsOnly = false, source = readFileSync(join(project, path), "utf8") } = {}) {
   const lineOf = (offset) => source.slice(0, offset).split("\n").length;
   const where = (node) => `${path}:${lineOf(node.start)}`;
   const ast = parseAst(source, { lang: path.endsWith(".tsx") ? "tsx" : path.endsWith(".mjs") ? "js" : "ts" });
@@ -212,6 +211,7 @@ function gatherSource(path, add, { errorsOnly = false } = {}) {
 
   const skipped = new WeakSet();
   const besideTexts = new WeakSet();
+  const wordMakers = new WeakSet();
   const isText = (node) =>
     (node.type === "Literal" && typeof node.value === "string" && isWords(normalize(node.value))) ||
     (node.type === "TemplateLiteral" && node.quasis.some((quasi) => isWords(normalize(quasi.value.raw))));
@@ -273,14 +273,24 @@ function gatherSource(path, add, { errorsOnly = false } = {}) {
           }
         }
         break;
+      case "VariableDeclarator":
+        if (/(Word|Words|Text)$/.test(node.id?.name ?? "") && node.init?.type === "ArrowFunctionExpression")
+          wordMakers.add(node.init.body);
+        break;
       case "ArrayExpression":
         // ["{0}h ago", "yesterday"][days] picks one to draw; other lists pair ids with texts.
         if (parent?.type === "MemberExpression" && parent.computed && parent.object === node)
           markSiblings(node.elements);
         break;
-      case "ConditionalExpression":
+      case "ConditionalExpression": {
         markSiblings([node.consequent, node.alternate]);
+        // `{one ? "task" : "tasks"}` drawn as it stands, or given back by a maker of words such as `usedWord`.
+        const given = parent?.type === "JSXExpressionContainer" || wordMakers.has(node);
+        const words = [node.consequent, node.alternate];
+        if (given && words.every((word) => word.type === "Literal" && typeof word.value === "string"))
+          for (const word of words) besideTexts.add(word);
         break;
+      }
       case "LogicalExpression":
         if (node.operator !== "&&") markSiblings([node.left, node.right]);
         break;
@@ -338,6 +348,13 @@ function gatherRefusals(path, add) {
 const settingsFolders = ["panel/src/settings/", "panel/src/window/settings/", "panel/src/pairing/"];
 export const isSettingsText = ({ where }) =>
   where.some((place) => settingsFolders.some((folder) => place.startsWith(folder)));
+
+/** The texts of one piece of source, as the tables would key them. */
+export function textsIn(source, path = "view.tsx") {
+  const found = new Set();
+  gatherSource(path, (text) => found.add(text), { source });
+  return [...found].sort();
+}
 
 export function gatherTexts() {
   const found = new Map();
