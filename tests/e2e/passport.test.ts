@@ -75,6 +75,8 @@ test("facts waiting are kept and dropped, and the passport is restored from its 
   await korvi.sees("Backed up. One file was too large to include.");
   await openRestore(korvi);
   await korvi.type(code);
+  // The keys reach the page after the typing has returned.
+  await expect.poll(() => korvi.page.evaluate("return document.activeElement.value")).toBe(code);
   await korvi.press("Restore");
   const fieldOpen = () =>
     korvi.page.evaluate<boolean>(`return document.querySelector("input[aria-label='Recovery code']") !== null`);

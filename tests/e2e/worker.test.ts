@@ -29,6 +29,9 @@ async function startWith(scenario: Scenario) {
   return { desktop, worker, korvi, status };
 }
 
+/** The serving worker's runs, without the short calls that the window makes of its own, such as "store". */
+const servingRuns = (worker: ScriptedWorker) => worker.running().filter(({ words }) => words.length === 0);
+
 /** The id of the plain worker, once it is the only run and is not `former`. */
 function onlyWorker(worker: ScriptedWorker, former?: number): Promise<number> {
   return until(() => {
@@ -138,19 +141,19 @@ test("pausing, unpairing and reconnecting", async () => {
   await korvi.invoke("pause");
   const paused = { running: false, paired: true, connected: false, paused: true };
   expect(await status()).toMatchObject({ ...paused, apps: [notes.app, board.app] });
-  expect(worker.running()).toEqual([]);
+  expect(servingRuns(worker)).toEqual([]);
 
   await expect(korvi.invoke("unpair_app", { appId: "other" })).rejects.toContain("isn't paired with other.");
   await korvi.invoke("unpair_app", { appId: "notes", environment: "production" });
   expect(await status()).toMatchObject({ ...paused, apps: [board.app] });
-  expect(worker.running()).toEqual([]);
+  expect(servingRuns(worker)).toEqual([]);
 
   await korvi.invoke("reconnect");
   await expect.poll(status).toMatchObject({ ...serving, serving: [{ id: "board", live: true }] });
 
   await korvi.invoke("forget_app", { appId: "board" });
   expect(await status()).toMatchObject({ running: false, paired: false, apps: [] });
-  expect(worker.running()).toEqual([]);
+  expect(servingRuns(worker)).toEqual([]);
   await expect(korvi.invoke("reconnect")).rejects.toContain("nothing to start");
   expect(
     worker

@@ -1,7 +1,16 @@
 // A desktop of the test's own: a virtual screen, a window manager, a session bus, a home folder and a PATH.
 import { type ChildProcess, execFile, type SpawnOptions, spawn } from "node:child_process";
 import { once } from "node:events";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  symlinkSync,
+  writeFileSync,
+} from "node:fs";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
 import type { Readable } from "node:stream";
@@ -24,6 +33,21 @@ async function firstLine(stream: Readable | null): Promise<string> {
 export const until = <T>(attempt: () => T | Promise<T>) => vi.waitFor(attempt, { timeout: 30_000, interval: 50 });
 
 export const hasEnded = (child: ChildProcess) => child.exitCode !== null || child.signalCode !== null;
+
+/** The processes, started by ours in turn, that were given this home: a call that the program let finish, say. */
+function processesOf(korviHome: string): number[] {
+  const mark = `\0KORVI_HOME=${korviHome}\0`;
+  return readdirSync("/proc")
+    .filter((name) => /^\d+$/.test(name))
+    .filter((pid) => {
+      try {
+        return `\0${readFileSync(`/proc/${pid}/environ`, "latin1")}`.includes(mark);
+      } catch {
+        return false;
+      }
+    })
+    .map(Number);
+}
 
 export class Desktop {
   readonly root = mkdtempSync("/tmp/korvi-test-");
@@ -129,6 +153,12 @@ export class Desktop {
       if (child.pid && !hasEnded(child)) await once(child, "exit");
       clearTimeout(force);
     }
+    // What they left running may still write here: it ends before the folder goes.
+    await vi
+      .waitUntil(() => processesOf(this.korviHome).length === 0, { timeout: 10_000, interval: 50 })
+      .catch(() => {
+        for (const pid of processesOf(this.korviHome)) process.kill(pid, "SIGKILL");
+      });
     try {
       rmSync(this.root, { recursive: true, force: true, maxRetries: 20 });
     } catch (error) {
