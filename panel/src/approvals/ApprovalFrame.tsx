@@ -2,8 +2,8 @@
 import type { ComponentChildren } from "preact";
 import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import type { AnswerOptions, ApprovalQueue, ApprovalRequest, Decision } from "../lib/approvals.ts";
+import { isolated } from "../lib/words.ts";
 import { StateGlyph } from "../ui/StateGlyph.tsx";
-import { Said } from "./outsideText.tsx";
 import { nameOf } from "./requestInput.ts";
 import "./approvals.css";
 
@@ -33,15 +33,7 @@ interface Props {
 function QueueLine({ position, total, next }: ApprovalQueue) {
   const name = nameOf(next);
   return (
-    <p class="apv-queue">
-      {`${position} of ${total}`}
-      {name && (
-        <>
-          {" · "}
-          <Said text={name} /> is next
-        </>
-      )}
-    </p>
+    <p class="apv-queue">{name ? `${position} of ${total} · ${isolated(name)} is next` : `${position} of ${total}`}</p>
   );
 }
 

@@ -15,10 +15,16 @@ const text = (selector: string) => document.querySelector(selector)?.textContent
 const press = (name: string) => fireEvent.click(screen.getByRole("button", { name }));
 
 test.each<[Kind, string, unknown, string, string[]]>([
-  ["tool", "Bash", {}, "Notes wants to run a command", ["Allow once", "Allow all in this folder", "Deny"]],
-  ["tool", "WebFetch", {}, "Notes wants to open a page on the web", ["Allow once", "Deny"]],
-  ["grant", "", { auto: true }, "Notes wants to run everything in a folder", ["Run everything here", "Deny"]],
-  ["grant", "", { auto: "yes" }, "Notes wants to work in a folder", ["Allow this folder", "Deny"]],
+  ["tool", "Bash", {}, "\u2068Notes\u2069 wants to run a command", ["Allow once", "Allow all in this folder", "Deny"]],
+  ["tool", "WebFetch", {}, "\u2068Notes\u2069 wants to open a page on the web", ["Allow once", "Deny"]],
+  [
+    "grant",
+    "",
+    { auto: true },
+    "\u2068Notes\u2069 wants to run everything in a folder",
+    ["Run everything here", "Deny"],
+  ],
+  ["grant", "", { auto: "yes" }, "\u2068Notes\u2069 wants to work in a folder", ["Allow this folder", "Deny"]],
   [
     "consent",
     "",
@@ -40,11 +46,25 @@ test.each<[Kind, string, unknown, string, string[]]>([
     "Let \u2068Notes\u2069 read and continue your chats?",
     ["All chats", "Only \u2068b\u2069", "Don’t allow"],
   ],
-  ["connection", "slack_send", {}, "Notes wants to change something in Slack", ["Allow once", "Deny"]],
-  ["terminal", "", { run: "ls" }, "Notes wants to run a command in your terminal", ["Run", "Not now"]],
-  ["terminal", "", {}, "Notes wants to stop asking before terminal commands", ["Stop asking", "Keep asking"]],
+  [
+    "connection",
+    "slack_send",
+    {},
+    "\u2068Notes\u2069 wants to change something in \u2068Slack\u2069",
+    ["Allow once", "Deny"],
+  ],
+  ["terminal", "", { run: "ls" }, "\u2068Notes\u2069 wants to run a command in your terminal", ["Run", "Not now"]],
+  [
+    "terminal",
+    "",
+    {},
+    "\u2068Notes\u2069 wants to stop asking before terminal commands",
+    ["Stop asking", "Keep asking"],
+  ],
 ])("%s %s %j asks its question and sends each answer", (kind, tool, input, title, labels) => {
   const { onAnswer } = show(kind, input, { tool });
+  // One text, so that the translator reads the sentence whole.
+  expect(document.querySelector("h1")?.childNodes).toHaveLength(1);
   expect(text("h1")).toBe(title);
   expect(document.activeElement?.className).toBe("apv-body");
   expect([...document.querySelectorAll("footer button")].map((button) => button.textContent)).toEqual(labels);
@@ -61,7 +81,7 @@ test("a tick is sent with its own request and does not reach the next", () => {
   rerender(<ApprovalSheet request={next} queue={{ position: 2, total: 3, next: "Ledger" }} onAnswer={onAnswer} />);
   press("Allow this folder");
   expect(onAnswer.mock.calls).toEqual([["allow", { remember: true }], ["allow"]]);
-  expect(text(".apv-queue")).toBe("2 of 3 · Ledger is next");
+  expect(text(".apv-queue")).toBe("2 of 3 · \u2068Ledger\u2069 is next");
 });
 
 test.each([
@@ -88,9 +108,11 @@ test("a long address opens on request", () => {
 test.each([
   ["/home/ana/site", "~/site"],
   ["/home/../etc", "/home/../etc"],
-])("the folder %s reads %s", (path, shown) => {
+  ["/home/ana/s\u200Bite\u202E", "~/sU+200BiteU+202E"],
+])("the folder %s reads %s, in the sentences too", (path, shown) => {
   show("grant", { path });
   expect(text(".apv-subject > code")).toBe(shown);
+  expect(text(".apv-scope span")).toBe(`Read anything inside \u2068${shown}\u2069`);
 });
 
 test("a consent lists tools beside skills, and then makes no promise about changes", () => {

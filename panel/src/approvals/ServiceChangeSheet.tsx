@@ -1,18 +1,20 @@
 // Asks about one change in a service that the person has connected.
 import { useState } from "preact/hooks";
-import { capitalised, serviceName } from "../lib/words.ts";
+import { capitalised, isolated, serviceName } from "../lib/words.ts";
 import { PencilIcon } from "../ui/icons.tsx";
 import { ApprovalFrame, type SheetProps } from "./ApprovalFrame.tsx";
 import { DetailList, Disclosure, Scope, ScopeRow, Subject, WaitingLede } from "./blocks.tsx";
 import { Said, Verbatim } from "./outsideText.tsx";
-import { appName, cut, fieldsOf, nameOf, proseOf, splitServiceTool, valueText } from "./requestInput.ts";
+import { askerOf, cut, fieldsOf, nameOf, proseOf, splitServiceTool, valueText } from "./requestInput.ts";
 
 const leadKeys = ["to", "channel", "title", "summary", "subject"];
 
 export function ServiceChangeSheet({ request, queue, onAnswer }: SheetProps) {
   const [open, setOpen] = useState(false);
   const { service, action } = splitServiceTool(proseOf(request.tool));
-  const shown = <Said text={serviceName(nameOf(service))} />;
+  const name = serviceName(nameOf(service));
+  const shown = <Said text={name} />;
+  const who = askerOf(request);
   const details = Object.entries(fieldsOf(request.input))
     .map(([key, value]) => ({ key, text: valueText(value) }))
     .filter(({ text }) => text);
@@ -22,9 +24,9 @@ export function ServiceChangeSheet({ request, queue, onAnswer }: SheetProps) {
       queue={queue}
       figure={<PencilIcon />}
       title={
-        <>
-          <Said text={appName(request)} or="An app you paired" /> wants to change something in {shown}
-        </>
+        who
+          ? `${who} wants to change something in ${isolated(name)}`
+          : `An app you paired wants to change something in ${isolated(name)}`
       }
       yes={{ label: "Allow once", onPress: () => onAnswer("allow") }}
       no={{ label: "Deny", onPress: () => onAnswer("deny") }}

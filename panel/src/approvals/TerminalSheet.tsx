@@ -2,22 +2,24 @@
 import { TerminalIcon } from "../ui/icons.tsx";
 import { ApprovalFrame, type SheetProps } from "./ApprovalFrame.tsx";
 import { Scope, ScopeRow, Subject } from "./blocks.tsx";
-import { Said, Verbatim } from "./outsideText.tsx";
-import { appName, fieldsOf, placeText, textOf } from "./requestInput.ts";
+import { Verbatim } from "./outsideText.tsx";
+import { askerOf, fieldsOf, placeText, textOf } from "./requestInput.ts";
 
 export function TerminalSheet({ request, queue, onAnswer }: SheetProps) {
   const command = textOf(fieldsOf(request.input).run);
   const folder = textOf(request.cwd);
+  const who = askerOf(request);
+  const runs = who
+    ? `${who} wants to run a command in your terminal`
+    : "An app you paired wants to run a command in your terminal";
+  const stopsAsking = who
+    ? `${who} wants to stop asking before terminal commands`
+    : "An app you paired wants to stop asking before terminal commands";
   return (
     <ApprovalFrame
       queue={queue}
       figure={<TerminalIcon />}
-      title={
-        <>
-          <Said text={appName(request)} or="An app you paired" />
-          {command ? " wants to run a command in your terminal" : " wants to stop asking before terminal commands"}
-        </>
-      }
+      title={command ? runs : stopsAsking}
       yes={{ label: command ? "Run" : "Stop asking", onPress: () => onAnswer("allow") }}
       no={{ label: command ? "Not now" : "Keep asking", onPress: () => onAnswer("deny") }}
     >

@@ -1,14 +1,15 @@
 // Asks about one use of a tool, or about a folder to work in.
 import { useState } from "preact/hooks";
 import type { ApprovalRequest } from "../lib/approvals.ts";
-import { inputLabel, summaryKind, toolPhrase } from "../lib/toolWords.ts";
+import { inputLabel, summaryKind, toolQuestion } from "../lib/toolWords.ts";
+import { isolated } from "../lib/words.ts";
 import { FolderIcon } from "../ui/icons.tsx";
 import { ToolKindIcon } from "../ui/ToolKindIcon.tsx";
 import { ApprovalDetails } from "./ApprovalDetails.tsx";
 import { ApprovalFrame, type SheetProps } from "./ApprovalFrame.tsx";
 import { Disclosure, Scope, ScopeRow, Subject, WaitingLede } from "./blocks.tsx";
-import { Initial, Said, Verbatim } from "./outsideText.tsx";
-import { appName, cut, fieldsOf, inputDetail, placeText, proseOf, textOf } from "./requestInput.ts";
+import { Initial, Said, spelledOut, Verbatim } from "./outsideText.tsx";
+import { appName, askerOf, cut, fieldsOf, inputDetail, placeText, proseOf, textOf } from "./requestInput.ts";
 
 const previewLength = 140;
 const onlyThis = { shell: "This one command", edit: "This one change", web: "This one page", file: "This one file" };
@@ -21,9 +22,7 @@ function Asker({ request }: { request: ApprovalRequest }) {
       <div class="apv-who">
         <Initial name={name || "An app you paired"} />
         <p class="fr-row-main">
-          <b>
-            Asked by <Said text={name} or="an app you paired" />
-          </b>
+          <b>{name ? `Asked by ${isolated(name)}` : "Asked by an app you paired"}</b>
           <small>{request.kind === "grant" ? "A folder request · just now" : "Just now"}</small>
         </p>
         <Disclosure open={open} onChange={setOpen}>
@@ -39,17 +38,19 @@ function FolderGrant({ request, queue, onAnswer }: SheetProps) {
   const [remember, setRemember] = useState(false);
   const input = fieldsOf(request.input);
   const everything = input.auto === true;
-  const folder = <Verbatim text={placeText(textOf(input.path) || textOf(request.cwd))} />;
+  const path = placeText(textOf(input.path) || textOf(request.cwd));
+  // Inside a sentence the folder is plain text, so that the sentence stays one; nothing unseen passes in it.
+  const inside = isolated(spelledOut(path));
+  const who = askerOf(request);
+  const wantsEverything = who
+    ? `${who} wants to run everything in a folder`
+    : "An app you paired wants to run everything in a folder";
+  const wantsFolder = who ? `${who} wants to work in a folder` : "An app you paired wants to work in a folder";
   return (
     <ApprovalFrame
       queue={queue}
       figure={<FolderIcon />}
-      title={
-        <>
-          <Said text={appName(request)} or="An app you paired" />
-          {everything ? " wants to run everything in a folder" : " wants to work in a folder"}
-        </>
-      }
+      title={everything ? wantsEverything : wantsFolder}
       option={
         <label class="apv-remember">
           <input type="checkbox" checked={remember} onChange={(event) => setRemember(event.currentTarget.checked)} />
@@ -63,19 +64,17 @@ function FolderGrant({ request, queue, onAnswer }: SheetProps) {
       no={{ label: "Deny", onPress: () => onAnswer("deny") }}
     >
       <WaitingLede />
-      <Subject label="Folder">{folder}</Subject>
+      <Subject label="Folder">
+        <Verbatim text={path} />
+      </Subject>
       {everything ? (
         <Scope>
-          <ScopeRow mark="yes">
-            Read, edit and run any command inside <b>{folder}</b>, without asking
-          </ScopeRow>
+          <ScopeRow mark="yes">{`Read, edit and run any command inside ${inside}, without asking`}</ScopeRow>
           <ScopeRow mark="ask">Your browser still asks you each time</ScopeRow>
         </Scope>
       ) : (
         <Scope>
-          <ScopeRow mark="yes">
-            Read anything inside <b>{folder}</b>
-          </ScopeRow>
+          <ScopeRow mark="yes">{`Read anything inside ${inside}`}</ScopeRow>
           {input.write ? (
             <ScopeRow mark="ask">Writing, editing or running asks you each time</ScopeRow>
           ) : (
@@ -131,12 +130,7 @@ function ToolUse({ request, queue, onAnswer }: SheetProps) {
     <ApprovalFrame
       queue={queue}
       figure={<ToolKindIcon summary={tool} />}
-      title={
-        <>
-          <Said text={appName(request)} or="An app you paired" />
-          {` wants to ${toolPhrase(tool)}`}
-        </>
-      }
+      title={toolQuestion(tool, askerOf(request))}
       yes={{ label: "Allow once", onPress: () => onAnswer("allow") }}
       also={folder ? allowFolder : undefined}
       no={{ label: "Deny", onPress: () => onAnswer("deny") }}

@@ -14,6 +14,13 @@ export function Verbatim({ text }: { text: string }) {
   );
 }
 
+/** What `Verbatim` shows, as plain text for a sentence of ours that must stay one text. */
+export const spelledOut = (text: string) =>
+  text
+    .split(unseen)
+    .map((part, at) => (at % 2 ? codePoint(part) : part))
+    .join("");
+
 /** The app's own words inside a sentence of ours, or our wording when it sent none. */
 export function Said({ text, or }: { text: string; or?: string }) {
   return text ? <bdi translate={false}>{text}</bdi> : or;

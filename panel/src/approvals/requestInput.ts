@@ -1,6 +1,6 @@
 // Reading a request's input, which may be any JSON at all.
 import type { ApprovalRequest } from "../lib/approvals.ts";
-import { shortPath } from "../lib/words.ts";
+import { isolated, shortPath } from "../lib/words.ts";
 
 export type Fields = Readonly<Record<string, unknown>>;
 
@@ -26,6 +26,12 @@ export const cut = (text: string, length: number) =>
 export const nameOf = (value: unknown) => cut(proseOf(value), 60);
 
 export const appName = (request: ApprovalRequest) => nameOf(request.app);
+
+/** The app's name set apart for a sentence of ours, or empty when it sent none. */
+export const askerOf = (request: ApprovalRequest) => {
+  const name = appName(request);
+  return name && isolated(name);
+};
 
 /** Writes the home folder as "~" only where that hides nothing: "/home/../etc" is not "~/etc". */
 export const placeText = (path: string) => (/^\/\w+\/\w[\w.@-]*(\/|$)/.test(path) ? shortPath(path) : path);

@@ -60,7 +60,10 @@ function build(dictionary: Dictionary): Built {
     // A key of placeholders alone would match every text, itself among them.
     else if (key.replace(placeholder, "").trim()) templates.push(templateOf(key, translation));
   }
-  templates.sort((a, b) => b.pattern.source.length - a.pattern.source.length);
+  // The more a template spells out, the surer its match: "{0} of cost" before "{0} of {1}", which a pattern's
+  // length alone would put first, since a hole is written longer than a short word.
+  const spelled = ({ pattern }: Template) => pattern.source.replaceAll("(.+?)", "").length;
+  templates.sort((a, b) => spelled(b) - spelled(a) || b.pattern.source.length - a.pattern.source.length);
   return { map, templates };
 }
 
@@ -111,7 +114,8 @@ const keepsNamesWhole = (parts: readonly string[]) =>
 function byTemplate(text: string, language: TableLanguage, templates: readonly Template[]): string | null {
   for (const { pattern, target } of templates) {
     const parts = pattern.exec(text);
-    if (!parts || !keepsNamesWhole(parts.slice(1))) continue;
+    // " · " joins texts of their own, which are translated apart: no hole reaches across it.
+    if (!parts || !keepsNamesWhole(parts.slice(1)) || parts.slice(1).some((part) => part.includes(" · "))) continue;
     return target
       .map((piece) => {
         if (typeof piece === "string") return piece;

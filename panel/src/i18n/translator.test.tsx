@@ -25,6 +25,11 @@ const { dictionaries, settingsRows } = vi.hoisted(() => ({
       "Done {0} !": "Fertig {0}!",
       "{0} at {1}": "{0} um {1}",
       "Ran {0}": "{0} ausgeführt",
+      "{0} of {1}": "{0} von {1}",
+      "{0} of cost": "{0} der Kosten",
+      "{0} in {1}": "{0} in {1}",
+      "resets in {0}": "Reset in {0}",
+      used: "genutzt",
     },
     es: { Settings: "Ajustes" },
     fr: { Settings: "Réglages" },
@@ -76,6 +81,8 @@ describe("a text and its translation", () => {
       "Ran \u2068cat at noon\u2069",
       "\u2068cat at noon\u2069 ausgeführt",
     ],
+    ["the template that spells out more wins", "42% of cost", "42% der Kosten"],
+    ["no hole reaches across a ·", "used · resets in 3h", "genutzt · Reset in 3h"],
   ])("%s", (_, english, german) => {
     expect(translateText(english, "de")).toBe(german);
   });

@@ -3,39 +3,95 @@ import { entryOf, isolated } from "./words.ts";
 
 export type ToolKind = "file" | "edit" | "shell" | "web";
 
+/** What an app asks to do, whole: with the app's name as the only hole, and without a name. */
+type Asks = readonly [named: (who: string) => string, nameless: string];
+
 /** `did` is the sentence of what was done to something, which is its only hole. */
-const words = (kind: ToolKind, did: (what: string) => string, alone: string, phrase: string, input: string) => ({
+const words = (kind: ToolKind, did: (what: string) => string, alone: string, asks: Asks, input: string) => ({
   kind,
   did,
   alone,
-  phrase,
+  asks,
   input,
 });
 
 const toolWords = {
-  Read: words("file", (what) => `Read ${what}`, "Read a file", "read a file", "File"),
-  Glob: words("file", (what) => `Listed files in ${what}`, "Listed files", "look through your files", "Pattern"),
+  Read: words(
+    "file",
+    (what) => `Read ${what}`,
+    "Read a file",
+    [(who) => `${who} wants to read a file`, "An app you paired wants to read a file"],
+    "File",
+  ),
+  Glob: words(
+    "file",
+    (what) => `Listed files in ${what}`,
+    "Listed files",
+    [(who) => `${who} wants to look through your files`, "An app you paired wants to look through your files"],
+    "Pattern",
+  ),
   Grep: words(
     "file",
     (what) => `Searched inside ${what}`,
     "Searched in files",
-    "search inside your files",
+    [(who) => `${who} wants to search inside your files`, "An app you paired wants to search inside your files"],
     "Searching for",
   ),
-  Write: words("edit", (what) => `Created ${what}`, "Created a file", "create a file", "File"),
-  Edit: words("edit", (what) => `Changed ${what}`, "Changed a file", "change a file", "File"),
-  NotebookEdit: words("edit", (what) => `Changed ${what}`, "Changed a notebook", "change a notebook", "Notebook"),
-  Bash: words("shell", (what) => `Ran ${what}`, "Ran a command", "run a command", "Command"),
-  WebSearch: words("web", (what) => `Searched the web for ${what}`, "Searched the web", "search the web", "Search"),
-  WebFetch: words("web", (what) => `Opened ${what}`, "Opened a page", "open a page on the web", "Address"),
+  Write: words(
+    "edit",
+    (what) => `Created ${what}`,
+    "Created a file",
+    [(who) => `${who} wants to create a file`, "An app you paired wants to create a file"],
+    "File",
+  ),
+  Edit: words(
+    "edit",
+    (what) => `Changed ${what}`,
+    "Changed a file",
+    [(who) => `${who} wants to change a file`, "An app you paired wants to change a file"],
+    "File",
+  ),
+  NotebookEdit: words(
+    "edit",
+    (what) => `Changed ${what}`,
+    "Changed a notebook",
+    [(who) => `${who} wants to change a notebook`, "An app you paired wants to change a notebook"],
+    "Notebook",
+  ),
+  Bash: words(
+    "shell",
+    (what) => `Ran ${what}`,
+    "Ran a command",
+    [(who) => `${who} wants to run a command`, "An app you paired wants to run a command"],
+    "Command",
+  ),
+  WebSearch: words(
+    "web",
+    (what) => `Searched the web for ${what}`,
+    "Searched the web",
+    [(who) => `${who} wants to search the web`, "An app you paired wants to search the web"],
+    "Search",
+  ),
+  WebFetch: words(
+    "web",
+    (what) => `Opened ${what}`,
+    "Opened a page",
+    [(who) => `${who} wants to open a page on the web`, "An app you paired wants to open a page on the web"],
+    "Address",
+  ),
   Task: words(
     "shell",
     (what) => `Worked on its own ${what}`,
     "Worked on its own",
-    "work on its own for a while",
+    [(who) => `${who} wants to work on its own for a while`, "An app you paired wants to work on its own for a while"],
     "Instruction",
   ),
 };
+
+const unknownAsks: Asks = [
+  (who) => `${who} wants to do something here`,
+  "An app you paired wants to do something here",
+];
 
 const shellVerbs = ["Pushed", "Saved", "Removed", "Made", "Updated", "Opened"];
 
@@ -57,6 +113,10 @@ export function summaryKind(summary: string): ToolKind {
   return entryOf(toolWords, word)?.kind ?? (shellVerbs.includes(word) ? "shell" : "file");
 }
 
-export const toolPhrase = (tool: string) => entryOf(toolWords, tool)?.phrase ?? "do something here";
+/** What the app asks to use the tool for, as one sentence; `who` is the app's name as it is to be shown, or empty. */
+export function toolQuestion(tool: string, who: string): string {
+  const [named, nameless] = entryOf(toolWords, tool)?.asks ?? unknownAsks;
+  return who ? named(who) : nameless;
+}
 
 export const inputLabel = (tool: string) => entryOf(toolWords, tool)?.input ?? "What it sent";

@@ -143,7 +143,7 @@ export function otherKindName(title: string): string {
   return capitalised(title.replace(/^Best for /, ""));
 }
 
-export const countWords = (count: number, thing = "model") => `${count} ${thing}${count === 1 ? "" : "s"}`;
+export const countWords = (count: number) => (count === 1 ? `${count} model` : `${count} models`);
 
 export interface Alternative {
   label: string;

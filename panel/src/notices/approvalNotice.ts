@@ -11,7 +11,7 @@ import {
 } from "../approvals/requestInput.ts";
 import type { ApprovalRequest } from "../lib/approvals.ts";
 import type { Time } from "../lib/times.ts";
-import { toolPhrase } from "../lib/toolWords.ts";
+import { toolQuestion } from "../lib/toolWords.ts";
 import { serviceName } from "../lib/words.ts";
 import type { CategoryId, PanelNotice } from "./kinds.ts";
 
@@ -69,7 +69,7 @@ function wordsOf(request: ApprovalRequest, app: string): Words {
     default:
       return {
         category: "ask",
-        title: `${app} wants to ${toolPhrase(proseOf(request.tool))}`,
+        title: toolQuestion(proseOf(request.tool), app),
         body: inFolder(cwd),
         code: shown(inputDetail(request.input) ?? ""),
       };

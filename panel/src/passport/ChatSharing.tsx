@@ -1,5 +1,6 @@
 // Chat sharing between the coding agents: each one picking up where the other left off.
 import type { PassportAgent } from "../lib/passport.ts";
+import { isolated } from "../lib/words.ts";
 import { CleanSwitchRow } from "../ui/cleanParts.tsx";
 import { LogoTile } from "../ui/tiles.tsx";
 import { readAgents } from "./records.ts";
@@ -12,8 +13,8 @@ export const bothConnected = (agents: readonly PassportAgent[]) =>
 function agentLine(agent: PassportAgent, agents: readonly PassportAgent[]) {
   if (!agent.present) return "Not on this Mac";
   if (!agent.connected) return "Off";
-  const other = agents.find((one) => one.runtime !== agent.runtime)?.name || "the other agent";
-  return `Picks up where ${other} left off`;
+  const other = agents.find((one) => one.runtime !== agent.runtime)?.name;
+  return other ? `Picks up where ${isolated(other)} left off` : "Picks up where the other agent left off";
 }
 
 interface Props {

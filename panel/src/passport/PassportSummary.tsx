@@ -49,13 +49,9 @@ export function PassportSummary({ waiting, readers, onOpen, onOpenOnline, band =
     <div class="pa-summary">
       <PageHero icon={<PassportIcon size={26} />} title="Passport" line="What apps know about you, kept on this Mac." />
       <p class="pa-figures">
-        <span>
-          <b>{facts}</b> waiting
-        </span>
+        <span>{`${facts} waiting`}</span>
         <span aria-hidden="true"> · </span>
-        <span>
-          <b>{apps}</b> {apps === 1 ? "app reads it" : "apps read it"}
-        </span>
+        <span>{apps === 1 ? `${apps} app reads it` : `${apps} apps read it`}</span>
       </p>
       {(onOpen || onOpenOnline) && (
         <div class="pa-summary-acts">

@@ -97,7 +97,7 @@ test("chat sharing: an absent agent can still be switched off, and the joint swi
     />,
   );
   expect(switchNamed("Codex").disabled).toBe(false);
-  expect(screen.getByText("Picks up where Codex left off")).toBeTruthy();
+  expect(screen.getByText("Picks up where \u2068Codex\u2069 left off")).toBeTruthy();
   fireEvent.click(switchNamed("Codex"));
   expect(onSet).toHaveBeenCalledWith("codex", false);
   rerender(

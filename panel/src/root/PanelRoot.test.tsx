@@ -121,11 +121,11 @@ test("approvals come in order, and closing the window denies the first and decli
   const { ask, link, emit, sent } = await start();
   for (const id of ["a", "b", "a", "c"]) await ask(id);
   await link("notes");
-  expect(text()).toContain("1 of 3 · b is next");
+  expect(text()).toContain("1 of 3 · \u2068b\u2069 is next");
   await emit("korvi-dismissed", null);
   expect(sent("answer_approval")).toEqual([{ approvalId: "a", decision: "deny", remember: false, folder: false }]);
   expect(sent("decline_pairing")).toHaveLength(1);
-  expect(text()).toContain("2 of 3 · c is next");
+  expect(text()).toContain("2 of 3 · \u2068c\u2069 is next");
 
   for (const id of ["b", "c"]) await emit("korvi://approval-gone", id);
   for (const id of ["d", "e"]) await ask(id);

@@ -65,9 +65,9 @@ export function StatusHero(props: StatusHeroProps) {
   const facts = heroFacts(ais);
   const focused = facts.installed.find(({ ai }) => ai.id === focusId) ?? null;
   const state = stageState(props.mark, props.runs.length);
-  const sentence = fixSentence(fix, props.reason, waiting);
-  const concerns = (id: string) => fix?.runtime === id;
   const fixAi = fix ? facts.installed.find(({ ai }) => ai.id === fix.runtime) : undefined;
+  const sentence = fixSentence(fix, props.reason, waiting, fixAi?.ai);
+  const concerns = (id: string) => fix?.runtime === id;
   const showFixPill = deck && !props.action && !!fix;
 
   const open = (id: string) => {

@@ -89,24 +89,37 @@ describe("the hero's facts", () => {
 
 describe("the fix's words", () => {
   const reason = "Codex is signed out. Apps that ask for it get Claude Code meanwhile.";
+  const codex = ai("codex", null, { name: "Codex" });
+  const signIn = { runtime: "codex", said: "Sign in" };
+  // Whole sentences of their own, never a piece cut from the reason, which no table would hold.
   test.each([
-    ["a fix takes the reason's first sentence", { runtime: "codex", said: "Sign in" }, false, "Codex is signed out."],
-    ["no fix takes all of it", null, false, reason],
+    ["a fix says what is wrong with its AI", signIn, false, codex, "\u2068Codex\u2069 is signed out."],
+    [
+      "an AI out of date says so",
+      { runtime: "codex", said: "Update" },
+      false,
+      { ...codex, updateTo: "2.0" },
+      "\u2068Codex\u2069 is out of date.",
+    ],
+    ["a fix for an AI not shown takes all of the reason", signIn, false, undefined, reason],
+    ["no fix takes all of it", null, false, codex, reason],
     [
       "a start says it is starting",
       { runtime: "codex", said: "Start", start: true },
       true,
+      codex,
       "Starting it. This page updates by itself.",
     ],
-    ["a terminal sign-in", { runtime: "codex", said: "Sign in" }, true, "Finish in Terminal, then come back here."],
+    ["a terminal sign-in", signIn, true, codex, "Finish in Terminal, then come back here."],
     [
       "a browser sign-in",
       { runtime: "mistral-vibe", said: "Sign in" },
       true,
+      undefined,
       "Finish in your browser, then come back here.",
     ],
-  ] as [string, Fix | null, boolean, string][])("%s", (_, fix, waiting, said) => {
-    expect(fixSentence(fix, reason, waiting)).toBe(said);
+  ] as [string, Fix | null, boolean, HeroAi | undefined, string][])("%s", (_, fix, waiting, shown, said) => {
+    expect(fixSentence(fix, reason, waiting, shown)).toBe(said);
   });
 });
 

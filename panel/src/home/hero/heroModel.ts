@@ -4,6 +4,7 @@ import { resetText, shownPercent, weekLeft, weeklyWindow } from "../../lib/limit
 import { knownRuntime } from "../../lib/runtimeCatalogue.ts";
 import type { LimitWindow } from "../../lib/status.ts";
 import { minutesText } from "../../lib/times.ts";
+import { isolated } from "../../lib/words.ts";
 
 /** An AI as the hero is given it. */
 export interface HeroAi {
@@ -67,20 +68,21 @@ export type Mark = "ready" | "working" | "paused" | "attention";
 
 export const stageState = (mark: Mark, running: number): Mark => (mark === "ready" && running > 0 ? "working" : mark);
 
-/** The first sentence, up to a full stop followed by a space. */
-const firstSentence = (text: string) => {
-  const end = text.indexOf(". ");
-  return end < 0 ? text : text.slice(0, end + 1);
-};
+/** What is wrong with the fix's AI, in a sentence of its own: a piece cut from the reason is no text to translate. */
+function troubleSentence(fix: Fix, ai: HeroAi | undefined, reason: string): string {
+  if (ai?.updateTo) return `${isolated(ai.name)} is out of date.`;
+  return !ai || fix.start ? reason : `${isolated(ai.name)} is signed out.`;
+}
 
-export function fixSentence(fix: Fix | null, reason: string, waiting: boolean): string {
+/** `ai` is the AI that the fix mends, when the hero shows it. */
+export function fixSentence(fix: Fix | null, reason: string, waiting: boolean, ai?: HeroAi): string {
   if (waiting && fix) {
     if (fix.start) return "Starting it. This page updates by itself.";
     return signsInByBrowser(fix.runtime)
       ? "Finish in your browser, then come back here."
       : "Finish in Terminal, then come back here.";
   }
-  return fix ? firstSentence(reason) : reason;
+  return fix ? troubleSentence(fix, ai, reason) : reason;
 }
 
 export const againLabel = (fix: Fix) =>

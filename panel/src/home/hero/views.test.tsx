@@ -79,7 +79,7 @@ describe("the status hero", () => {
       fix,
       mark: "attention",
     });
-    expect(text(".nx-head")).toBe("Needs youCodex is signed out.");
+    expect(text(".nx-head")).toBe("Needs you\u2068Codex\u2069 is signed out.");
     const card = screen.getByRole("button", { name: "Show Codex" });
     expect(card.textContent).toContain("Signed out");
     fireEvent.click(card);
@@ -91,7 +91,7 @@ describe("the status hero", () => {
     expect(onFix).toHaveBeenCalledTimes(2);
     // A new fix is no longer waiting.
     rerenderWith({ fix: { runtime: "codex", said: "Update Codex" }, ok: false, wallet: true, stateText: "Needs you" });
-    expect(text(".nx-fix")).toBe("Codex is signed out.");
+    expect(text(".nx-fix")).toBe("\u2068Codex\u2069 is signed out.");
   });
 
   test("rows open their AI, and the action waits while busy", () => {
