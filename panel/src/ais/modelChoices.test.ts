@@ -35,13 +35,13 @@ describe("words", () => {
   });
 
   test.each([
-    [levels, ["low", "medium"], "Low to medium"],
+    [levels, ["low", "medium"], "Low to Medium"],
     [levels, ["high"], "High"],
-    [levels, ["medium", "low"], "Low to medium"],
+    [levels, ["medium", "low"], "Low to Medium"],
     [levels, null, "All efforts"],
     [levels, [], "All efforts"],
     [levels, ["high", "low", "medium"], "All efforts"],
-    [[...levels, { id: "xhigh", said: "Extra high" }], ["medium", "xhigh"], "Medium to extra high"],
+    [[...levels, { id: "xhigh", said: "Extra high" }], ["medium", "xhigh"], "Medium to Extra high"],
     [[], ["high"], "On"],
   ])("efforts %#", (known, efforts, said) => {
     expect(effortSummary(known, efforts)).toBe(said);

@@ -100,7 +100,8 @@ export function effortSummary(levels: readonly EffortLevel[], efforts: readonly 
   const limit = limitOf(levels, efforts).map((id) => levels.find((level) => level.id === id)?.said ?? id);
   const [lowest, highest] = [limit[0], limit.at(-1)];
   if (!lowest || !highest) return "All efforts";
-  return limit.length === 1 ? lowest : `${lowest} to ${highest.toLowerCase()}`;
+  // Each level as it is named elsewhere, so that each has its translation.
+  return limit.length === 1 ? lowest : `${lowest} to ${highest}`;
 }
 
 export function modelsSummary(models: readonly ModelChoice[], allModels: boolean): string {
