@@ -109,6 +109,8 @@ export function isWords(text) {
   // "pp-row is-on", "ask:", "claude-code": names in the code's own case.
   if (words.every((word) => codeWord.test(word) || /^[a-z]+$/.test(word)) && words.some((word) => codeWord.test(word)))
     return false;
+  // "7d": a count with its unit's letter.
+  if (/^\d+[a-z]$/.test(text)) return true;
   if (words.length === 1) {
     // One lower-case word is a key far more often than a text ("ready", "idle"); a capital begins a word for people.
     if (!/^[A-Z][a-z’']+[.…!?]?$|^[A-Z][a-z]+[A-Z]?[a-z]*[.…!?]?$|^[A-Z]{2,}s?$/.test(text)) return false;

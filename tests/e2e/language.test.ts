@@ -45,9 +45,14 @@ test("Deutsch chosen in Settings › Language rewrites the page and stays, and E
   // The choice is kept, and the panel is drawn in it from the start.
   await korvi.click(languageRow);
   await korvi.press("Deutsch");
-  await korvi.page.evaluate("location.reload()");
-  await expect.poll(() => korvi.page.evaluate("return document.querySelector('main') !== null")).toBe(true);
-  expect(await lang(korvi)).toBe("de");
+  await korvi.page.evaluate("window.beforeReload = true; location.reload()");
+  // The first look at the new page that has drawn its main part already finds it in German.
+  const drawnIn = () =>
+    korvi.page.evaluate<string | null>(
+      "return !window.beforeReload && document.querySelector('main') ? document.documentElement.lang : null",
+    );
+  await expect.poll(drawnIn).not.toBeNull();
+  expect(await drawnIn()).toBe("de");
 });
 
 test("the Language section in the dark", async () => {

@@ -721,7 +721,7 @@ function LaneChips({
   onChip: (key: string | null) => void;
 }) {
   const rowRef = useRef<HTMLDivElement>(null);
-  const all = [{ key: null, name: "All", title: "All" }, ...chips];
+  const all = [{ key: null, name: "All", named: false, title: "All" }, ...chips];
   return (
     // biome-ignore lint/a11y/useSemanticElements: a row of toggle chips, not a form's field set.
     <div ref={rowRef} class="chats-chips" role="group" aria-label="Folders">
@@ -734,7 +734,7 @@ function LaneChips({
           title={each.title}
           onClick={() => onChip(each.key)}
         >
-          <span translate={false}>{each.name}</span>
+          <span translate={each.named ? false : undefined}>{each.name}</span>
         </button>
       ))}
     </div>

@@ -122,8 +122,8 @@ test("lane chips: a home folder is no folder, unless another agent's", () => {
     chat("4", "", now, { runtime: "chatgpt" }),
   ]);
   expect(chips).toEqual([
-    { key: "/home/ada", name: "No folder", title: "~", count: 3 },
-    { key: "site:chatgpt", name: "ChatGPT", title: "ChatGPT", count: 1 },
+    { key: "/home/ada", name: "No folder", named: false, title: "~", count: 3 },
+    { key: "site:chatgpt", name: "ChatGPT", named: true, title: "ChatGPT", count: 1 },
   ]);
 });
 

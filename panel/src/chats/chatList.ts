@@ -252,6 +252,8 @@ export const chipKey = (chat: Chat) => chat.cwd || `site:${chat.runtime}`;
 export interface ChatChip {
   key: string;
   name: string;
+  /** A folder's or an agent's name, which the translator leaves alone; else words of ours. */
+  named: boolean;
   title: string;
   count: number;
 }
@@ -264,8 +266,9 @@ export function laneChips(chats: readonly Chat[]): ChatChip[] {
     const chip = chips.get(key);
     if (chip) chip.count++;
     else {
-      const name = hasRealFolder(chat) || isOtherAgent(chat) ? placeLabel(chat) : "No folder";
-      chips.set(key, { key, name, title: chat.cwd ? shortPath(chat.cwd) : name, count: 1 });
+      const named = hasRealFolder(chat) || isOtherAgent(chat);
+      const name = named ? placeLabel(chat) : "No folder";
+      chips.set(key, { key, name, named, title: chat.cwd ? shortPath(chat.cwd) : name, count: 1 });
     }
   }
   return [...chips.values()].sort((a, b) => b.count - a.count).slice(0, 12);
