@@ -11,8 +11,9 @@ SHELL_FILES := .ci/run $(wildcard scripts/*.sh)
 PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html panel/vite.config.ts
 PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
+DEB := build/korvi-connect_$(shell node -p "require('./package.json').version")_$(shell dpkg --print-architecture).deb
 
-.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-scripts test-window
+.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-scripts test-window package
 
 build: $(PACKED_PANEL) $(RUNTIME)/node $(RUNTIME)/worker.mjs build/release/build.ninja
 	cmake --build build/release
@@ -23,8 +24,8 @@ run: build
 demo: build
 	scripts/run.sh scripts/demo.mjs
 
-# The window's tests come last, so that they do not compete with compilers for the machine.
-test: build lint tidy test-unit test-scripts
+# The window's tests come last, so that they do not compete with compilers for the machine. They check the package too.
+test: build package lint tidy test-unit test-scripts
 	$(TEST_WINDOW)
 
 lint: node_modules/.installed
@@ -44,8 +45,17 @@ test-unit: build/sanitize/build.ninja node_modules/.installed
 test-scripts: node_modules/.installed
 	$(NPM_BIN)/vitest run --project '!window'
 
-test-window: build
+test-window: build package
 	$(TEST_WINDOW)
+
+package: $(DEB)
+
+# Whether the build changed the program is known only once it has run.
+build/release/bin/korvi: build ;
+
+$(DEB): build/release/bin/korvi $(RUNTIME)/node $(RUNTIME)/worker.mjs $(wildcard packaging/* packaging/*/*) \
+		scripts/package.sh node_modules/.installed
+	scripts/package.sh $@
 
 bench: build
 	cmake --build build/release --target bench_activity
