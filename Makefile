@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --jobs=$(JOBS) --no-print-directory
 NPM_BIN := node_modules/.bin
-TEST_WINDOW := $(NPM_BIN)/vitest run --project window
+# Each window test runs a desktop, a program and its web processes: half the cores keeps them from starving.
+TEST_WINDOW := $(NPM_BIN)/vitest run --project window --maxWorkers=50%
 
 CXX_FILES := $(shell find src tests bench -name '*.cpp' -o -name '*.hpp')
 SHELL_FILES := .ci/run $(wildcard scripts/*.sh)
