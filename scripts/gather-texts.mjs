@@ -144,7 +144,8 @@ function gatherSource(path, add, { errorsOnly = false, source = readFileSync(joi
     const key = normalize(text);
     // A lower-case word beside texts, such as "yesterday" among "{0}h ago": one of them is drawn.
     if (besideTexts.has(node) && /^[a-z]{3,}( [a-z]+)*$/.test(key)) return add(key, where(node));
-    const words = normalize(key.replace(/\{\d\}/g, " "));
+    // "{0}-week streak": what a hole leaves in front is no part of the words.
+    const words = normalize(key.replace(/\{\d\}/g, " ")).replace(/^[-–]\s*/, "");
     const holed = /\{\d\}/.test(key);
     // "{0} chats": with a hole, one word in lower case is a text too.
     const spaced = /^\{\d\} [a-z]{3,}$|^[a-z]{3,} \{\d\}$|^\{\d\} [a-z]{2,} \{\d\}$/.test(key);

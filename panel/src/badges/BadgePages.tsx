@@ -50,7 +50,7 @@ export function BadgeGrid({ badges, onOpen }: GridProps) {
           ))}
         </span>
         <p class="bdg-count">
-          <b>{earned}</b> of {badges.length} earned
+          <b>{earned}</b> <span>{`of ${badges.length} earned`}</span>
         </p>
         <Bar share={badges.length ? earned / badges.length : 0} />
       </section>

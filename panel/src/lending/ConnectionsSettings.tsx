@@ -105,7 +105,8 @@ function ServiceRow({ entry, onOpen }: { entry: ServiceEntry; onOpen: (id: strin
       lead={<ServiceLogo entry={entry} />}
       said={entry.name}
       translate={false}
-      sub={connected?.account ? <span translate={false}>{sub}</span> : sub}
+      // An account, and a service's own words of itself, are not ours to translate.
+      sub={connected?.account || (entry.available && !connected) ? <span translate={false}>{sub}</span> : sub}
       end={
         <>
           {connected && (

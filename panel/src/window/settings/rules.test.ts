@@ -154,9 +154,9 @@ describe("the account's words", () => {
       machine({ id: "c", name: "rack", kind: null, state: "always_on", since: "2026-03-01T09:00:00Z" }),
     ];
     expect(accountMachines(sampleOwner({ machines }), now)).toEqual([
-      { id: "b", title: "This Mac", line: "ada-desk · ready", current: true, up: true },
-      { id: "a", title: "studio", line: "Mac mini · asleep · 3h ago", current: false, up: false },
-      { id: "c", title: "rack", line: "always on · Mar 1", current: false, up: true },
+      { id: "b", title: "This Mac", line: "ada-desk · Ready", current: true, up: true },
+      { id: "a", title: "studio", line: "Mac mini · Asleep · 3h ago", current: false, up: false },
+      { id: "c", title: "rack", line: "Always on · Mar 1", current: false, up: true },
     ]);
     expect(accountMachines(sampleOwner({ machines: machines.slice(0, 1) }), now)).toEqual([]);
     expect(machineStateOf("gone dark")).toBe("offline");

@@ -181,6 +181,14 @@ function monthAndYear(time: string): string {
 
 export type MachineState = "always on" | "ready" | "asleep" | "offline";
 
+/** As a machine's line says it: words of their own, each with its translation. */
+const stateWords: Record<MachineState, string> = {
+  "always on": "Always on",
+  ready: "Ready",
+  asleep: "Asleep",
+  offline: "Offline",
+};
+
 export function machineStateOf(state: string): MachineState {
   const word = state.toLowerCase().replace(/[^a-z]/g, "");
   if (word === "alwayson" || word === "server") return "always on";
@@ -207,7 +215,7 @@ export function accountMachines(owner: Owner | null | undefined, now = Date.now(
     return {
       id: machine.id,
       title: machine.current ? "This Mac" : machine.name,
-      line: [machine.current ? machine.name : machine.kind, state, ago].filter(Boolean).join(" · "),
+      line: [machine.current ? machine.name : machine.kind, stateWords[state], ago].filter(Boolean).join(" · "),
       current: machine.current,
       up,
     };
