@@ -18,6 +18,7 @@
 #include "shell/installation.hpp"
 #include "shell/login_item.hpp"
 #include "shell/zenity_dialog.hpp"
+#include "update/updater.hpp"
 #include "websession/sign_in.hpp"
 
 namespace korvi {
@@ -28,6 +29,7 @@ struct AppState {
   EventLoop& loop;
   Window& desktop_window;
   FileDialog& portal_dialog;
+  UpdateSourceFrom update_source_from;
 
   Tasks tasks;
   SystemClock clock;
@@ -49,6 +51,7 @@ struct AppState {
   Approver approver{tasks, clock, events, window, folder_chooser, notices};
   AuditLog audit_log{tasks};
   LocalAppScanner scanner{tasks};
+  Updater updater{update_source(context, update_source_from), context.version, installation, events, clock};
 };
 
 }  // namespace korvi

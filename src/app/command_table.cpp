@@ -40,6 +40,11 @@ void add_host_commands(auto& table) {
   table.main_thread("tint", tint, "hex");
 }
 
+void add_update_commands(auto& table) {
+  table.task("check_for_update", &Updater::check_for_update);
+  table.main_thread("update_waiting", &Updater::update_waiting);
+}
+
 void add_notice_commands(auto& table) {
   table.main_thread("notice_post", notice_post, "notice");
   table.task("notice_setup", notice_setup, "categories");
@@ -157,12 +162,14 @@ void add_thread_commands(auto& table) {
 }  // namespace
 
 std::shared_ptr<const Commands> make_command_table(AppState& state) {
-  auto table = table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item,
-                          state.notices, state.worker, state.runner, state.sign_in, static_cast<Clock&>(state.clock),
-                          state.quick_asks, state.model_hub, state.model_pulls, state.approver, state.audit_log,
-                          state.folder_chooser, state.policy_editor, state.ai_tools, state.scanner, state.chooser);
+  auto table =
+      table_with(state.tasks.executor(), state.tasks, state.loop, state.window, state.login_item, state.notices,
+                 state.worker, state.runner, state.sign_in, static_cast<Clock&>(state.clock), state.quick_asks,
+                 state.model_hub, state.model_pulls, state.approver, state.audit_log, state.folder_chooser,
+                 state.policy_editor, state.ai_tools, state.scanner, state.chooser, state.updater);
   add_window_commands(*table);
   add_host_commands(*table);
+  add_update_commands(*table);
   add_notice_commands(*table);
   add_worker_commands(*table);
   add_policy_commands(*table);

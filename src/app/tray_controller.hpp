@@ -7,10 +7,9 @@
 #include "shell/events.hpp"
 #include "shell/main_window.hpp"
 #include "shell/tray.hpp"
+#include "update/updater.hpp"
 
 namespace korvi {
-
-inline constexpr std::string_view update_ready_event = "korvi://update-ready";
 
 // Listeners never wait for the main thread: at the program's end, that is waiting for theirs.
 class TrayController {

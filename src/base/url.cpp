@@ -70,4 +70,13 @@ std::string percent_decode(std::string_view text) {
   return decode_utf8(bytes);
 }
 
+std::string percent_encode(std::string_view text, std::string_view kept) {
+  std::string encoded;
+  for (const char character : text) {
+    if (is_alphanumeric_or({&character, 1}, kept)) encoded += character;
+    else encoded += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+  }
+  return encoded;
+}
+
 }  // namespace korvi

@@ -25,4 +25,7 @@ std::optional<std::string> find_query_param(const Url& url, std::string_view key
 // A "%" that starts no escape stays; bytes that are not UTF-8 are replaced.
 std::string percent_decode(std::string_view text);
 
+// Every byte but ASCII letters, digits and those in `kept` as "%XX".
+std::string percent_encode(std::string_view text, std::string_view kept);
+
 }  // namespace korvi

@@ -20,14 +20,7 @@ std::optional<std::string> hub_repository(const ModelHub& hub, std::string_view 
   return std::string(reference.substr(0, reference.find(':')));
 }
 
-std::string repository_path(std::string_view repository) {
-  std::string path;
-  for (const char character : repository) {
-    if (is_alphanumeric_or({&character, 1}, "-._~/")) path += character;
-    else path += fmt::format("%{:02X}", static_cast<unsigned char>(character));
-  }
-  return path;
-}
+std::string repository_path(std::string_view repository) { return percent_encode(repository, "-._~/"); }
 
 Task<Result<Output>> ask_hub(std::string address, std::chrono::seconds limit) {
   auto run = co_await run_command(

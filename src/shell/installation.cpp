@@ -23,7 +23,8 @@ Installation find_installation() {
   const auto image = environment_text("APPIMAGE").value_or("");
   const bool from_image = !image.empty() && is_inside(executable, environment_text("APPDIR").value_or(""));
   return {.program = from_image ? fs::path(image) : executable,
-          .resources = executable.parent_path().parent_path() / "lib/korvi"};
+          .resources = executable.parent_path().parent_path() / "lib/korvi",
+          .from_image = from_image};
 }
 
 }  // namespace korvi

@@ -1,6 +1,7 @@
 #include "app/start/build_context.hpp"
 
 #include "app/window_controller.hpp"
+#include "update/release.hpp"
 
 namespace korvi {
 namespace {
@@ -17,8 +18,6 @@ constexpr char window_icon[] = {
 constexpr std::string_view security_policy =
     "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; connect-src 'self' ipc:";
 
-constexpr auto update_path = "/download/update/{{target}}/{{arch}}/{{current_version}}?bundle={{bundle_type}}";
-
 }  // namespace
 
 Result<Context> build_context(AssetTable assets) {
@@ -31,7 +30,7 @@ Result<Context> build_context(AssetTable assets) {
       .window =
           {.label = "main", .start_page = "index.html", .title = "Korvi", .size = panel_size, .icon_png = window_icon},
       .security_policy = security_policy,
-      .updater_endpoint = deployment->service_origin + update_path,
+      .updater_endpoint = deployment->service_origin + std::string(update_path_template),
       .deployment = *deployment,
       .assets = assets,
   };

@@ -81,6 +81,7 @@ void setup_app(AppState& state) {
   state.tasks.spawn(chat_places_loop(state.worker, [&] { return state.scanner.scan_blocking(); }));
   apply_login_item_default(state.login_item);
   state.window.scale_main_window();
+  state.tasks.spawn(state.updater.update_loop());
   state.tasks.spawn(start_worker_task(state.worker));
 }
 
@@ -103,7 +104,8 @@ void start_again(AppState& state, const Arguments& arguments) {
     log_line("could not start again: {}", child.error().message());
 }
 
-[[noreturn]] void run_desktop(const Context& context, const Installation& installation, const Arguments& arguments) {
+[[noreturn]] void run_desktop(const Context& context, const Installation& installation, const Arguments& arguments,
+                              UpdateSourceFrom updates_from) {
   gtk::SingleInstance instance(context.identifier);
   const auto role = instance.claim(arguments);
   if (!role) fail_to_build(role.error());
@@ -113,7 +115,7 @@ void start_again(AppState& state, const Arguments& arguments) {
   gtk::MainLoop loop;
   gtk::PanelWindow panel(context);
   gtk::PortalDialog portal_dialog(loop);
-  AppState state{context, installation, loop, panel.get_main_window(), portal_dialog};
+  AppState state{context, installation, loop, panel.get_main_window(), portal_dialog, updates_from};
   const auto commands = make_command_table(state);
   panel.load(*commands, state.events, loop, std::bind_front(&WindowController::on_window_event, &state.window));
 
@@ -144,7 +146,7 @@ void start_again(AppState& state, const Arguments& arguments) {
 
 }  // namespace
 
-void run(const Arguments& arguments) {
+void run(const Arguments& arguments, UpdateSourceFrom updates_from) {
   prepare_process();
   const auto context = build_context_apart();
   if (!context) {
@@ -154,7 +156,7 @@ void run(const Arguments& arguments) {
   const auto installation = find_installation();
   if (auto word = std::ranges::find(arguments, "--self-test"); word != arguments.end())
     run_self_test_mode(installation, ++word != arguments.end() ? fs::path(*word) : default_report_path());
-  run_desktop(*context, installation, arguments);
+  run_desktop(*context, installation, arguments, updates_from);
 }
 
 }  // namespace korvi

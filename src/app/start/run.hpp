@@ -2,9 +2,10 @@
 #pragma once
 
 #include "app/links.hpp"
+#include "update/updater.hpp"
 
 namespace korvi {
 
-[[noreturn]] void run(const Arguments& arguments);
+[[noreturn]] void run(const Arguments& arguments, UpdateSourceFrom updates_from);
 
 }  // namespace korvi
