@@ -17,9 +17,6 @@ test("the panel and the program know the same commands, with the same argument k
       .flat()
       .sort(),
   ]);
-  // The program has no updater.
-  const { check_for_update, update_waiting, ...answered } = Object.fromEntries(panel);
-  expect([check_for_update, update_waiting]).toEqual([[], []]);
-  expect(Object.fromEntries(program)).toEqual(answered);
+  expect(Object.fromEntries(program)).toEqual(Object.fromEntries(panel));
   expect(panel).toHaveLength(93);
 });
