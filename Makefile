@@ -14,7 +14,7 @@ PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
 DEB := build/korvi-connect_$(shell node -p "require('./package.json').version")_$(shell dpkg --print-architecture).deb
 
-.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-scripts test-window package
+.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-scripts test-window package fuzz fuzz-build
 
 build: $(PACKED_PANEL) $(RUNTIME)/node $(RUNTIME)/worker.mjs build/release/build.ninja
 	cmake --build build/release
@@ -42,6 +42,24 @@ tidy: $(patsubst %,build/tidy/%.ok,$(filter src/%.cpp,$(CXX_FILES)))
 test-unit: build/sanitize/build.ninja node_modules/.installed
 	cmake --build build/sanitize
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure --progress
+
+# Every reader of outside input under libFuzzer, side by side for FUZZ_SECONDS each. Not part of `test`: it takes minutes.
+FUZZ_SECONDS ?= 60
+FUZZERS := $(basename $(notdir $(wildcard tests/fuzz/*.cpp)))
+JSON_FUZZERS := approval_lines audit_lines audit_log changes probe
+
+fuzz: $(FUZZERS:%=fuzz-%)
+
+fuzz-build: build/fuzz/build.ninja
+	cmake --build build/fuzz
+
+# New inputs go to build/fuzz/corpus, so that the seeds stay few; a crash leaves its input in build/fuzz/crashes.
+fuzz-%: fuzz-build
+	@mkdir -p build/fuzz/corpus/$* build/fuzz/crashes
+	@build/fuzz/bin/fuzz_$* -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=build/fuzz/crashes/$*- \
+		$(if $(filter $*,$(JSON_FUZZERS)),-dict=tests/fuzz/json.dict) \
+		build/fuzz/corpus/$* tests/fuzz/corpus/$* >build/fuzz/$*.log 2>&1 || { tail -n 60 build/fuzz/$*.log; exit 1; }
+	@echo "fuzz $*: $$(grep -o 'cov: [0-9]* ft: [0-9]*' build/fuzz/$*.log | tail -n 1), no fault"
 
 test-scripts: node_modules/.installed
 	$(NPM_BIN)/vitest run --project '!window'
