@@ -1,4 +1,5 @@
 // Where the model menu and its flyout go in the window, and whether the pointer is on its way to the flyout.
+import { clamp } from "../lib/numbers.ts";
 
 export type Box = Pick<DOMRectReadOnly, "top" | "bottom" | "left" | "right">;
 
@@ -27,8 +28,8 @@ export function placeMenu(
   const below = window.height - button.bottom - gap - margin;
   const over = button.top - gap - margin;
   const above = below < Math.min(tallest, menu.contentHeight) && over > below;
-  const maxHeight = Math.floor(Math.max(lowest, Math.min(tallest, above ? over : below)));
-  const left = Math.max(margin, Math.min(button.left, window.width - margin - menu.width));
+  const maxHeight = Math.floor(clamp(above ? over : below, lowest, tallest));
+  const left = clamp(button.left, margin, window.width - margin - menu.width);
   return above
     ? { above, bottom: window.height - button.top + gap, left, maxHeight }
     : { above, top: button.bottom + gap, left, maxHeight };
@@ -46,7 +47,7 @@ export function placeFlyout(
       : menu.left - 4 - flyoutWidth >= margin
         ? menu.left - 4 - flyoutWidth
         : window.width - margin - flyoutWidth;
-  const top = Math.max(margin, Math.min(rowTop - 5, window.height - 168));
+  const top = clamp(rowTop - 5, margin, window.height - 168);
   return { top, left, maxHeight: Math.min(320, window.height - top - margin) };
 }
 

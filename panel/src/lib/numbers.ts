@@ -1,5 +1,8 @@
 // Counts and sizes, in the panel's words.
 
+/** `value`, kept between `low` and `high`; `low` wins when they cross, as in a window too small for its margins. */
+export const clamp = (value: number, low: number, high: number) => Math.max(low, Math.min(high, value));
+
 export function formatCount(count: number): string {
   if (!Number.isFinite(count) || count < 0) return "0";
   if (count >= 1e6) return `${(count / 1e6).toFixed(count < 1e7 ? 1 : 0)}M`;

@@ -1,4 +1,5 @@
 // Where the tour's spotlight and card go: measured from the stop's element, kept inside the window.
+import { clamp } from "../lib/numbers.ts";
 import { defaultPad, type TourStop } from "./stops.ts";
 
 export interface Box {
@@ -30,8 +31,6 @@ const margin = 12;
 const edge = 16;
 const arrowEdge = 22;
 export const cardFallback = { width: 300, height: 140 };
-
-const clamp = (value: number, low: number, high: number) => Math.max(low, Math.min(high, value));
 
 /** The element's box, or for a tight stop the smallest box around its children that have a height. */
 function boxOf(element: Element, tight: boolean): Box {

@@ -1,6 +1,7 @@
 // A select-like button with a list of choices, placed to fit inside the scrolling page.
 import { ChevronsUpDown } from "lucide";
 import { useId, useLayoutEffect, useRef } from "preact/hooks";
+import { clamp } from "../lib/numbers.ts";
 import { useLatest } from "../lib/timers.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { CheckIcon, SettingsIcon } from "./icons.tsx";
@@ -56,7 +57,6 @@ export function placeList(
   const maxHeight = list.height > space ? Math.max(lowest, space) : null;
   const height = maxHeight ?? list.height;
   const top = up ? button.top - gap - height : button.bottom + gap;
-  const clamp = (at: number, low: number, high: number) => Math.max(low, Math.min(at, high));
   // It hangs from the button's side that is nearer the room's edge, as a button at a row's end is.
   const fromEnd = button.left + button.right > room.left + room.right;
   const left = fromEnd ? button.right - list.width : button.left;

@@ -2,6 +2,7 @@
 import type { ComponentChildren } from "preact";
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
+import { clamp } from "../lib/numbers.ts";
 import { useLatest } from "../lib/timers.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { MoreIcon } from "./icons.tsx";
@@ -16,7 +17,7 @@ export function placeMenu(trigger: Span, height: number, room: Span) {
   const below = room.bottom - trigger.bottom;
   const up = below < height + gap && trigger.top - room.top > below;
   const top = up ? trigger.top - gap - height : trigger.bottom + gap;
-  const inside = Math.max(room.top + gap, Math.min(top, room.bottom - gap - height));
+  const inside = clamp(top, room.top + gap, room.bottom - gap - height);
   return { up, shift: Math.round(inside - top) };
 }
 
