@@ -15,8 +15,8 @@ import {
 } from "../lib/chatWords.ts";
 import type { LocalApp } from "../lib/localApps.ts";
 import { createStore } from "../lib/stores.ts";
-import { clockTime, daysAgo, startOfDay } from "../lib/times.ts";
-import { shortPath } from "../lib/words.ts";
+import { agoText, clockTime, daysAgo, startOfDay } from "../lib/times.ts";
+import { capitalised, shortPath } from "../lib/words.ts";
 
 export const chatRanges = ["recent", "today", "yesterday", "week", "month", "all"] as const;
 export type ChatRange = (typeof chatRanges)[number];
@@ -394,3 +394,8 @@ export function bringChipIntoView(chip: HTMLElement, row: HTMLElement): void {
   if (start >= row.scrollLeft && end <= row.scrollLeft + row.clientWidth) return;
   row.scrollLeft = Math.max(0, start - (row.clientWidth - chip.offsetWidth) / 2);
 }
+
+export const counted = (count: number, one: string) => `${count} ${count === 1 ? one : `${one}s`}`;
+export const ago = (chat: Chat) => capitalised(agoText(chat.at));
+/** A folder's own name, the last part of its path. */
+export const lastPart = (name: string) => name.split("/").at(-1) ?? name;
