@@ -14,7 +14,7 @@ PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
 DEB := build/korvi-connect_$(shell node -p "require('./package.json').version")_$(shell dpkg --print-architecture).deb
 
-.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-scripts test-window package fuzz fuzz-build
+.PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-tsan test-scripts test-window package fuzz fuzz-build
 
 build: $(PACKED_PANEL) $(RUNTIME)/node $(RUNTIME)/worker.mjs build/release/build.ninja
 	cmake --build build/release
@@ -26,7 +26,7 @@ demo: build
 	scripts/run.sh scripts/demo.mjs
 
 # The window's tests come last, so that they do not compete with compilers for the machine. They check the package too.
-test: build package lint tidy test-unit test-scripts
+test: build package lint tidy test-unit test-tsan test-scripts
 	$(TEST_WINDOW)
 
 lint: node_modules/.installed
@@ -42,6 +42,11 @@ tidy: $(patsubst %,build/tidy/%.ok,$(filter src/%.cpp,$(CXX_FILES)))
 test-unit: build/sanitize/build.ninja node_modules/.installed
 	cmake --build build/sanitize
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure --progress
+
+# The same tests under ThreadSanitizer, which cannot share a build with AddressSanitizer. A race fails its test.
+test-tsan: build/tsan/build.ninja node_modules/.installed
+	cmake --build build/tsan
+	ctest --test-dir build/tsan --parallel $(JOBS) --output-on-failure --progress
 
 # Every reader of outside input under libFuzzer, side by side for FUZZ_SECONDS each. Not part of `test`: it takes minutes.
 FUZZ_SECONDS ?= 60

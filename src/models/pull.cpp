@@ -82,14 +82,14 @@ std::shared_ptr<ModelPulls::Pull> ModelPulls::stop_pull() {
 }
 
 Task<> ModelPulls::pull_progress(std::shared_ptr<Pull> pull) {
-  const auto error = co_await follow_download(pull);
+  const auto ended = co_await follow_download(pull);
   co_await pull->curl.wait();
   worker_.events.emit(pull_event,
-                      Json{{"model", pull->model}, {"done", true}, {"error", error ? Json(*error) : Json()}});
+                      Json{{"model", pull->model}, {"done", true}, {"error", ended ? Json() : Json(ended.error())}});
 }
 
-// Reports the progress, and gives the error that the download ended with.
-Task<std::optional<std::string>> ModelPulls::follow_download(std::shared_ptr<Pull> pull) {
+// Reports the progress. Our own sentences are refusals, so that the panel's tables know them.
+Task<Result<>> ModelPulls::follow_download(std::shared_ptr<Pull> pull) {
   LineReader reader(std::move(pull->curl.output));
   bool has_answered = false;
   bool is_readable = true;
@@ -98,19 +98,20 @@ Task<std::optional<std::string>> ModelPulls::follow_download(std::shared_ptr<Pul
     if (!is_readable) break;
     const auto value = parse_json(*line);
     if (!value) continue;
-    if (const auto& error = json_member(*value, "error"); error.is_string()) co_return error.get<std::string>();
+    if (const auto& error = json_member(*value, "error"); error.is_string()) co_return refuse(error.get<std::string>());
     has_answered = true;
     worker_.events.emit(pull_event, progress_event(pull->model, *value));
   }
-  if (pull->stop.is_open()) co_return "Stopped";
+  if (pull->stop.is_open()) co_return refuse("Stopped");
 
   is_readable = is_readable && co_await is_at_end(reader.pipe());
   if (!is_readable || !has_answered) pull->curl.send(SIGKILL);
   const auto status = co_await pull->curl.wait();
-  if (!is_readable) co_return "Couldn't read the download.";
-  if (!has_answered) co_return "That runtime didn't answer.";
-  if (!status.success()) co_return pull->stop.is_open() ? "Stopped" : "The download was cut off.";
-  co_return std::nullopt;
+  if (!is_readable) co_return refuse("Couldn't read the download.");
+  if (!has_answered) co_return refuse("That runtime didn't answer.");
+  if (!status.success() && pull->stop.is_open()) co_return refuse("Stopped");
+  if (!status.success()) co_return refuse("The download was cut off.");
+  co_return Result<>{};
 }
 
 }  // namespace korvi

@@ -25,7 +25,7 @@ class ModelPulls {
   // Gives what was stopped, if anything.
   std::shared_ptr<Pull> stop_pull();
   Task<> pull_progress(std::shared_ptr<Pull> pull);
-  Task<std::optional<std::string>> follow_download(std::shared_ptr<Pull> pull);
+  Task<Result<>> follow_download(std::shared_ptr<Pull> pull);
 
   Worker& worker_;
   std::weak_ptr<Pull> pull_slot_;

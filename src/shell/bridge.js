@@ -26,5 +26,7 @@ async function on(event, handler) {
 
 Object.defineProperty(window, "korvi", { value: Object.freeze({ invoke, on }) });
 Object.defineProperty(window, "korviDeliver", {
-  value: (listener, payload) => void handlers.get(listener)?.(JSON.parse(payload)),
+  value: (listener, payloads) => {
+    for (const payload of JSON.parse(payloads)) handlers.get(listener)?.(payload);
+  },
 });

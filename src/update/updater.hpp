@@ -52,7 +52,6 @@ class Updater {
   std::uint64_t largest_download = 1024ULL * 1024 * 1024;
 
  private:
-  Task<Result<std::optional<std::string>>> check_unless_waiting();
   Task<Result<std::string>> download(const std::string& version, const std::string& url, const std::string& scheme);
 
   UpdateSource source_;

@@ -23,9 +23,11 @@ Task<std::string> read_sign_in_output(Pipe errors) {
   co_return pick_error_line(fmt::to_string(fmt::join(kept, "\n"))).value_or("");
 }
 
+// Our own sentences are refusals, so that the panel's tables know them.
 std::string failure_sentence(std::string_view note, const ExitStatus& status) {
   if (!note.empty()) return std::string(trim(strip_prefixes(note, "[korvi]")));
-  return status.success() ? "The sign-in ended before anybody approved it." : "Couldn't reach Korvi to sign in.";
+  if (status.success()) return refuse("The sign-in ended before anybody approved it.").error();
+  return refuse("Couldn't reach Korvi to sign in.").error();
 }
 
 }  // namespace

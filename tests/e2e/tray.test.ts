@@ -4,8 +4,9 @@ import { mkdirSync, readdirSync, readFileSync, statSync, symlinkSync, writeFileS
 import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import { Desktop, projectFolder } from "../support/desktop.ts";
-import { Korvi } from "../support/korvi.ts";
-import { ScriptedWorker } from "../support/scripted-worker.ts";
+import { goThroughPages, Korvi, launchToEnd } from "../support/korvi.ts";
+import { sampleMachine } from "../support/scripted-worker/sample-machine.mjs";
+import { type Scenario, ScriptedWorker } from "../support/scripted-worker.ts";
 import { Tray } from "../support/tray.ts";
 
 const menuSaying = (state: string) => [`(${state})`, "-", "Open Korvi", "Quit"];
@@ -57,4 +58,15 @@ test("says so and runs on when neither library loads", async () => {
   const korvi = await Korvi.start(desktop, { env: { LD_LIBRARY_PATH: broken } });
   await expect.poll(korvi.log).toMatch(/^\[korvi\] no menu bar item: .*libayatana-appindicator3.*libappindicator3/m);
   expect(await korvi.invoke("detach")).toBeNull();
+});
+
+test("with no tray host on the session bus, the window still starts and moves between its pages", async () => {
+  const desktop = await Desktop.start();
+  const worker = new ScriptedWorker(desktop, sampleMachine as Scenario);
+  const korvi = await Korvi.start(desktop, { program: worker.program });
+  await goThroughPages(korvi);
+  await korvi.closeWindow();
+  await expect.poll(() => korvi.window()).toMatchObject({ visible: false });
+  expect(await launchToEnd(desktop, { program: worker.program })).toBe(0);
+  await expect.poll(() => korvi.window()).toMatchObject({ visible: true });
 });

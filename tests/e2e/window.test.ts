@@ -5,7 +5,9 @@ import { join } from "node:path";
 import { expect, test } from "vitest";
 import { version } from "../../package.json";
 import { Desktop, hasEnded } from "../support/desktop.ts";
-import { Korvi, launchToEnd } from "../support/korvi.ts";
+import { goThroughPages, Korvi, launchToEnd } from "../support/korvi.ts";
+import { sampleMachine } from "../support/scripted-worker/sample-machine.mjs";
+import { type Scenario, ScriptedWorker } from "../support/scripted-worker.ts";
 
 const fixedAt = (size: string) => ({ size, least: size, greatest: size });
 const pageSize = (korvi: Korvi) => korvi.page.evaluate("return [innerWidth, innerHeight]");
@@ -84,11 +86,26 @@ test("the panel can have the window dragged", async () => {
   await expect.poll(() => xdotool("mousemove_relative 5 0").then(() => korvi.window())).not.toMatchObject({ x });
 });
 
-test("starts and folds on Wayland", async () => {
-  const korvi = await Korvi.start(await Desktop.start("wayland"));
+/** A machine with pages to go through. */
+async function startServing(desktop: Desktop, env: Record<string, string> = {}) {
+  const worker = new ScriptedWorker(desktop, sampleMachine as Scenario);
+  return Korvi.start(desktop, { program: worker.program, env });
+}
+
+test("starts, folds and moves between its pages on Wayland", async () => {
+  const korvi = await startServing(await Desktop.start("wayland"));
   await expect.poll(() => pageSize(korvi)).toEqual([400, 740]);
   await korvi.invoke("set_folded", { folded: true });
   await expect.poll(() => pageSize(korvi)).toEqual([400, 366]);
+  await korvi.invoke("set_folded", { folded: false });
+  await expect.poll(() => pageSize(korvi)).toEqual([400, 740]);
+  await goThroughPages(korvi);
+});
+
+test("moves between its pages with WEBKIT_DISABLE_DMABUF_RENDERER=1", async () => {
+  const korvi = await startServing(await Desktop.start(), { WEBKIT_DISABLE_DMABUF_RENDERER: "1" });
+  await goThroughPages(korvi);
+  expect(await korvi.invoke("detach")).toBeNull();
 });
 
 test.each([

@@ -85,8 +85,10 @@ export class Korvi {
     return async () => JSON.parse(await this.page.evaluate("return JSON.stringify(heardByTests[args[0]])", index));
   }
 
-  text(): Promise<string> {
-    return this.page.evaluate("return document.body.innerText");
+  /** What the person reads: the isolates around names from outside are invisible. */
+  async text(): Promise<string> {
+    const shown = await this.page.evaluate<string>("return document.body.innerText");
+    return shown.replace(/[\u2068\u2069]/g, "");
   }
 
   async sees(text: string): Promise<void> {
@@ -176,4 +178,25 @@ export class Korvi {
     await this.page.evaluate("await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))");
     await this.desktop.screenshot(name, await this.windowId());
   }
+}
+
+/** Goes through the tabs, into a section of Settings and back home, each page showing before the next press. */
+export async function goThroughPages(korvi: Korvi): Promise<void> {
+  const onTab = () =>
+    korvi.page.evaluate<string | undefined>(
+      "return document.querySelector('.tabs [aria-pressed=true]')?.textContent?.trim()",
+    );
+  for (const tab of ["Activity", "Home"]) {
+    await korvi.press(tab);
+    await expect.poll(onTab).toBe(tab);
+  }
+  await korvi.press("Account");
+  await korvi.press("Settings");
+  await korvi.sees("What apps can use");
+  await korvi.press("Permissions");
+  await korvi.sees("By folder");
+  await korvi.press("Settings");
+  await expect.poll(() => korvi.text()).not.toContain("By folder");
+  await korvi.press("Back");
+  await expect.poll(onTab).toBe("Home");
 }

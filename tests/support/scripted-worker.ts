@@ -109,8 +109,8 @@ interface Cues {
   /** Lines for the serving worker to append to the audit log. */
   audit: Passed[];
   pairing: PairingOutcome;
-  /** "report" tells the links and the limits again, as the scenario now has them. */
-  serving: "report" | "crash";
+  /** "report" tells the links and the limits again, as the scenario now has them; "flood" writes lines without end. */
+  serving: "report" | "crash" | "flood";
   /** The serving worker sends these on the approval socket, in order. The tool is "Bash" unless one is named. */
   approvals: Passed[];
 }

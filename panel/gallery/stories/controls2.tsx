@@ -1,6 +1,5 @@
 import type { ComponentChildren } from "preact";
 import { useState } from "preact/hooks";
-import { PageHero, SettingsHero } from "../../src/settings/heroes.tsx";
 import { SettingsIndex, SettingsRow } from "../../src/settings/SettingsIndex.tsx";
 import { passportSections, settingsSections } from "../../src/settings/sections.ts";
 import { builtinCatalogue } from "../../src/store/builtinCatalogue.ts";
@@ -8,6 +7,7 @@ import { ConnectedAppSheet } from "../../src/store/ConnectedAppSheet.tsx";
 import { kindFact, listingHint, priceFact } from "../../src/store/listingFacts.tsx";
 import { AiMark } from "../../src/ui/AiMark.tsx";
 import { AppHead } from "../../src/ui/AppHead.tsx";
+import { PageHero, SettingsHero } from "../../src/ui/heroes.tsx";
 import { SettingsIcon } from "../../src/ui/icons.tsx";
 import { type ListOption, ListPicker } from "../../src/ui/ListPicker.tsx";
 import { LiveClock } from "../../src/ui/LiveClock.tsx";

@@ -8,7 +8,7 @@ import "../../src/window/MainWindow.css";
 import { AiHeader, AiPage } from "../../src/window/ais/AiPage.tsx";
 import { AiPane } from "../../src/window/ais/AiPane.tsx";
 import { aiOverlay, setupOpen } from "../../src/window/ais/aiPage.ts";
-import { MoreAiPane, MoreAiTabs } from "../../src/window/ais/MoreAiPane.tsx";
+import { MoreAiPane } from "../../src/window/ais/MoreAiPane.tsx";
 import { SetupSheet } from "../../src/window/ais/SetupSheet.tsx";
 import { aisStatus, claude, codexOutOfDate, ollama, weekLog } from "../../src/window/ais/sampleAis.ts";
 import { type Nav, navigate, startNav } from "../../src/window/navigation.ts";
@@ -44,7 +44,6 @@ function Window({ status = aisStatus(), nav: start, tweak }: Shape) {
           <header class="banner">
             <AiHeader view={view} />
           </header>
-          <MoreAiTabs view={view} />
           <div class="body">
             <div class="screens">
               <div class="screen">

@@ -4,7 +4,7 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { type AiView, baseId } from "../lib/ais.ts";
 import { classes } from "../lib/classes.ts";
 import { leftOf, resetText, shownPercent, weekOrFirstWindow } from "../lib/limits.ts";
-import { modelNameParts } from "../lib/modelNames.ts";
+import { modelDisplay } from "../lib/modelNames.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
 import type { LimitWindow } from "../lib/status.ts";
 import { useUsageShown } from "../lib/stores.ts";
@@ -90,7 +90,7 @@ export function stateLine(ai: AiEntry): string {
   return ai.known?.blurb ?? "Not on this machine";
 }
 
-export const isUnusable = (ai: AiEntry) => Boolean((ai.known && !ai.known.supported) || !ai.installed || ai.notSetUp);
+const isUnusable = (ai: AiEntry) => Boolean((ai.known && !ai.known.supported) || !ai.installed || ai.notSetUp);
 
 const signedOutWarning = (ai: AiEntry) => ai.installed && ai.authenticated === false && !ai.notSetUp;
 
@@ -128,7 +128,7 @@ const oneOrMany = (count: number, one: string, many: string) => (count === 1 ? o
 const withoutWeekly = (label: string | undefined) => (label ?? "").replace(/^Weekly · /, "");
 
 /** The windows besides the week's, lowest first. */
-export function otherWindows(windows: readonly LimitWindow[], week: LimitWindow | null) {
+function otherWindows(windows: readonly LimitWindow[], week: LimitWindow | null) {
   return windows
     .filter((window) => window !== week && leftOf(window) !== null)
     .sort((a, b) => (leftOf(a) ?? 0) - (leftOf(b) ?? 0));
@@ -194,7 +194,7 @@ function SettingsRows(props: AiDetailPageProps & { open: Open; setOpen: (open: O
   const partValue = (part: string) => {
     if (part !== "Models") return null;
     if (allowedSaid) return allowedSaid;
-    if (using && ai.choosesModel) return modelNameParts(using).name;
+    if (using && ai.choosesModel) return modelDisplay(using).name;
     return using ?? null;
   };
   const pickerOf = (which: "model" | "effort", label: string, picker: Picker, translate?: boolean) => (
@@ -705,7 +705,7 @@ function SkyPage(props: AiDetailPageProps & { open: Open; setOpen: (open: Open) 
           ai.choosesModel &&
           ai.models.slice(0, 6).map((model, at) => (
             <span key={model} class="ai-sky-model" style={{ "--at": at }} aria-hidden="true">
-              {initialOf(modelNameParts(model).name)}
+              {initialOf(modelDisplay(model).name)}
             </span>
           ))}
       </div>

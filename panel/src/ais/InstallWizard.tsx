@@ -39,7 +39,7 @@ const hostOf = (url: string) => {
   }
 };
 
-export function wizardSteps(ai: AiView, { onInstall, onSignIn, onOpenListing }: Calls): WizardStep[] {
+function wizardSteps(ai: AiView, { onInstall, onSignIn, onOpenListing }: Calls): WizardStep[] {
   const { id, name, installed, known, updateTo } = ai;
   const signedIn = ai.authenticated === true;
   const command = installed ? signInCommand(ai) : (known?.signIn ?? null);

@@ -8,13 +8,13 @@ export interface Sides {
   next: boolean;
 }
 
-export const switchDistance = 50;
-export const slidePx = 318;
-export const slideMs = 220;
-export const unlockMs = 50;
-export const wheelDistance = 40;
-export const quietMs = 160;
-export const wheelLockMs = 200;
+const switchDistance = 50;
+const slidePx = 318;
+const slideMs = 220;
+const unlockMs = 50;
+const wheelDistance = 40;
+const quietMs = 160;
+const wheelLockMs = 200;
 
 /** A distance moved to the left is negative and goes to the next AI. */
 export function sideOf(distance: number, sides: Sides): Side | null {

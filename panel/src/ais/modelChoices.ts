@@ -70,7 +70,7 @@ export function shown(models: readonly ModelChoice[], allModels: boolean, pendin
 }
 
 /** The turned-on models after one is switched, in the models' order; null when none would be left. */
-export function switchedModel(models: readonly ModelChoice[], key: string, on: boolean): string[] | null {
+function switchedModel(models: readonly ModelChoice[], key: string, on: boolean): string[] | null {
   const keys = models.filter((model) => (model.key === key ? on : model.on)).map((model) => model.key);
   return keys.length ? keys : null;
 }

@@ -1,5 +1,6 @@
 // What an AI still needs before apps can use it, and the words for that.
 import { type AiView, costLine, signInCommand } from "../lib/ais.ts";
+import { isolated } from "../lib/words.ts";
 
 export interface InstallProgress {
   done: boolean;
@@ -37,11 +38,12 @@ export function setupWords(ai: AiView, install: InstallProgress | null | undefin
       action: terminal ? "Open Terminal again" : again,
     };
   }
+  const name = isolated(ai.name);
   const titles = {
-    ready: `${ai.name} is ready`,
-    install: `Install ${ai.name}`,
-    update: `Update ${ai.name}`,
-    signin: `Sign in to ${ai.name}`,
+    ready: `${name} is ready`,
+    install: `Install ${name}`,
+    update: `Update ${name}`,
+    signin: `Sign in to ${name}`,
   };
   const [inTerminal, inBrowser] = step === "install" ? ["Install", "Open the site"] : ["Open Terminal", "Sign in"];
   return { title: titles[step], body: bodyOf(ai, install), action: terminal ? inTerminal : inBrowser };
@@ -56,7 +58,7 @@ function bodyOf(ai: AiView, install: InstallProgress | null | undefined): string
     return `${install.step} · ${Math.min(100, Math.round((completed / total) * 100))}%`;
   }
   if (install?.error) return install.error;
-  if (step === "install") return terminal ? "Installs in Terminal." : `From ${ai.name}'s own site.`;
+  if (step === "install") return terminal ? "Installs in Terminal." : `From ${isolated(ai.name)}'s own site.`;
   if (step === "update") return `Needs ${ai.updateTo} or newer.`;
   if (!canAct) return (ai.authHint ?? ai.known?.signInNote ?? "").replaceAll("`", "");
   if (!terminal) return "Opens your browser. Korvi never sees your login.";

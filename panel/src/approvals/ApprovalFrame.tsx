@@ -2,6 +2,7 @@
 import type { ComponentChildren } from "preact";
 import { useId, useLayoutEffect, useRef } from "preact/hooks";
 import type { AnswerOptions, ApprovalQueue, ApprovalRequest, Decision } from "../lib/approvals.ts";
+import { useDarkMode } from "../lib/stores.ts";
 import { isolated } from "../lib/words.ts";
 import { StateGlyph } from "../ui/StateGlyph.tsx";
 import { nameOf } from "./requestInput.ts";
@@ -40,12 +41,14 @@ function QueueLine({ position, total, next }: ApprovalQueue) {
 export function ApprovalFrame({ queue, figure, title, children, option, yes, also, no }: Props) {
   const titleId = useId();
   const body = useRef<HTMLDivElement>(null);
+  // It covers the window from outside it, so it takes the window's look itself.
+  const dark = useDarkMode();
 
   // The text takes the focus, so a key meant for something else answers nothing, and the arrows scroll.
   useLayoutEffect(() => body.current?.focus({ preventScroll: true }), []);
 
   return (
-    <div class="apv apv-asking">
+    <div class="apv apv-asking" data-theme={dark ? "dark" : undefined}>
       <div class="apv-scrim" />
       <section class="apv-sheet" role="dialog" aria-modal="true" aria-labelledby={titleId}>
         <header class="apv-top">

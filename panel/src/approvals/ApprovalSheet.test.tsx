@@ -1,6 +1,7 @@
-import { fireEvent, render, screen } from "@testing-library/preact";
+import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { expect, test, vi } from "vitest";
 import type { ApprovalRequest } from "../lib/approvals.ts";
+import { setDarkMode } from "../lib/stores.ts";
 import { ApprovalSheet } from "./ApprovalSheet.tsx";
 
 type Kind = ApprovalRequest["kind"];
@@ -148,4 +149,12 @@ test.each<Kind>(["tool", "grant", "consent", "threads", "terminal", "connection"
     expect(text(".apv")).not.toMatch(/undefined|\[object|\u202E/);
     unmount();
   }
+});
+
+test("a sheet takes the window's dark look, since it lies outside the window", () => {
+  show("terminal", { run: "make" });
+  expect(document.querySelector(".apv")?.getAttribute("data-theme")).toBeNull();
+  act(() => setDarkMode(true));
+  expect(document.querySelector(".apv")?.getAttribute("data-theme")).toBe("dark");
+  act(() => setDarkMode(false));
 });

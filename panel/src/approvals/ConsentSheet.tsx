@@ -22,11 +22,15 @@ function Row({ mark, note, children }: Partial<Record<"mark" | "note" | "childre
   );
 }
 
+function IconMark({ children }: { children: ComponentChildren }) {
+  return <span class="apv-mark">{children}</span>;
+}
+
 function skillRow(skill: Fields) {
   const mark = (
-    <span class="apv-mark">
+    <IconMark>
       <SparklesIcon />
-    </span>
+    </IconMark>
   );
   const name = nameOf(skill.name);
   return (
@@ -48,9 +52,9 @@ function connectionRow(connection: Fields) {
 
 function toolRow(tool: Fields) {
   const mark = (
-    <span class="apv-mark">
+    <IconMark>
       <ShieldIcon />
-    </span>
+    </IconMark>
   );
   return (
     <Row mark={mark}>

@@ -41,7 +41,7 @@ export function Disclosure({ open, onChange, children }: Content & { open: boole
   );
 }
 
-export interface Detail {
+interface Detail {
   label: ComponentChildren;
   value: string;
 }

@@ -5,7 +5,7 @@ import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from "pr
 import { classes } from "../lib/classes.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { CheckIcon, ChevronRightIcon, SearchIcon, SettingsIcon } from "../ui/icons.tsx";
-import { makerLogoFor, runtimeLogos } from "../ui/logos.ts";
+import { makerLogo, runtimeLogos } from "../ui/logos.ts";
 import { rove } from "../ui/roving.ts";
 import type { PickerOption } from "./connectKit.ts";
 import { headingFor, type Point, placeFlyout, placeMenu } from "./menuPlacement.ts";
@@ -40,7 +40,7 @@ interface Flyout {
 const switchWait = 220;
 const leaveWait = 300;
 /** From this many options on, the menu offers a search field. */
-export const searchFrom = 9;
+const searchFrom = 9;
 
 const sizeGlyphs: Readonly<Record<string, IconNode>> = { small: Zap, large: Gem };
 
@@ -54,7 +54,7 @@ function OptionTile({ option }: { option: PickerOption | undefined }) {
     );
   const logo =
     option?.kind === "named"
-      ? (makerLogoFor(option.model) ?? runtimeLogos[(option.runtime ?? "").split("@")[0] ?? ""])
+      ? (makerLogo(option.model) ?? runtimeLogos[(option.runtime ?? "").split("@")[0] ?? ""])
       : undefined;
   return logo ? (
     <img class="kc-mp-tile" src={logo} alt="" aria-hidden="true" />

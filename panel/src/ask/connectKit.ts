@@ -91,7 +91,7 @@ export function compareMachines(a: KitMachine, b: KitMachine): number {
   return seenA === seenB ? 0 : seenB > seenA ? 1 : -1;
 }
 
-export const usableRuntimes = (machine: KitMachine): KitRuntime[] =>
+const usableRuntimes = (machine: KitMachine): KitRuntime[] =>
   machine.runtimes.filter((runtime) => runtime.id !== "shell" && !runtime.quarantined && !runtime.absent);
 
 const defaultRank = (id: string) => {
@@ -110,7 +110,7 @@ export function chooseRuntime(machine: KitMachine): RuntimeChoice {
   return { by: "default", runtimeId: first?.id ?? null, runtime: first };
 }
 
-export const automaticOption: PickerOption = { id: "auto", kind: "auto", label: "Automatic", model: "auto" };
+const automaticOption: PickerOption = { id: "auto", kind: "auto", label: "Automatic", model: "auto" };
 
 const sizeOptions: readonly PickerOption[] = [
   { id: "small", kind: "size", label: "Fast", note: "quick and cheap", model: "small" },

@@ -17,7 +17,7 @@ const gap = 6;
 const margin = 8;
 const tallest = 380;
 const lowest = 160;
-export const flyoutWidth = 220;
+const flyoutWidth = 220;
 
 /** `top` when it hangs below the button, `bottom` (from the window's bottom) when it stands above it. */
 export function placeMenu(

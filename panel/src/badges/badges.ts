@@ -44,7 +44,7 @@ const dayMs = 86_400_000;
 const metals: readonly Metal[] = ["bronze", "silver", "gold", "platinum"];
 
 /** Local midnight of the Monday that begins the week of `time`. Made from the calendar, so that no hour is lost. */
-export function weekStart(time: number): number {
+function weekStart(time: number): number {
   const date = new Date(time);
   const back = (date.getDay() + 6) % 7;
   return new Date(date.getFullYear(), date.getMonth(), date.getDate() - back).getTime();

@@ -151,7 +151,7 @@ interface TreeProps {
 
 export function FolderTree({ folders, chats, open, onToggle, row, depth = 0 }: TreeProps) {
   return (
-    <ul class="chats-list chats-tree" style={{ "--depth": depth }}>
+    <ul class="ms-rows chats-list chats-tree" style={{ "--depth": depth }}>
       {folders.map((each) => {
         const unfolded = open === null || open.has(each.key);
         return (

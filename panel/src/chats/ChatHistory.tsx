@@ -67,7 +67,7 @@ export function ChatHistory({ chats, onBack, onShowFile, onOpenChat }: Props) {
         {byDay(kept.slice(0, count), ({ since }) => since, now).map((day) => (
           <section key={day.key} class="chats-day" aria-label={day.label}>
             <h3 class="chats-head">{day.label}</h3>
-            <ul class="chats-list">
+            <ul class="ms-rows chats-list">
               {day.items.map((stay) => (
                 <li key={`${chatKey(stay.chat)} ${stay.since} ${stay.app}`}>
                   <button type="button" class="chats-row" onClick={() => onOpenChat(stay.chat)}>

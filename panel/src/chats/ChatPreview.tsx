@@ -39,7 +39,7 @@ export interface CarryAi {
 }
 
 /** Where to carry a chat on: an app's bundle, or null for a terminal window. */
-export interface ContinueChoice {
+interface ContinueChoice {
   bundle: string | null;
   title: string;
 }
@@ -60,7 +60,7 @@ export interface CarryProps {
   onOpenApp?: (name: string, folder?: string | null) => void;
 }
 
-export interface Carrying {
+interface Carrying {
   /** The chat being carried on. */
   key: string | null;
   /** The chat that the error or the app it is open in is about. */
@@ -101,7 +101,7 @@ const ownAis: CarryAi[] = [
 export const shortAiName = (name: string) => name.replace(/ (Code|CLI)$/, "").replace(/^(GitHub|Mistral) /, "");
 
 /** Claude Code and Codex, then the others; a chat's own AI first. */
-export function sheetAis(chat: Chat, more: readonly CarryAi[] = []): CarryAi[] {
+function sheetAis(chat: Chat, more: readonly CarryAi[] = []): CarryAi[] {
   const ais = [...ownAis, ...more.filter(({ id }) => !isOwnAgent(id))];
   const own = ais.findIndex(({ id }) => id === chat.runtime && isOwnAgent(id));
   return own > 0 ? [ais[own] as CarryAi, ...ais.filter((_, at) => at !== own)] : ais;
@@ -110,13 +110,13 @@ export function sheetAis(chat: Chat, more: readonly CarryAi[] = []): CarryAi[] {
 export const defaultAi = (chat: Chat) => (isOwnAgent(chat.runtime) ? chat.runtime : "claude-code");
 
 /** The apps that can take the chat, in the chosen AI. */
-export function takers(chat: Chat, chosen: string, apps: readonly ChatApp[] = []): ChatApp[] {
+function takers(chat: Chat, chosen: string, apps: readonly ChatApp[] = []): ChatApp[] {
   const threads = isOwnAgent(chat.runtime) && chosen === chat.runtime;
   return apps.filter(({ bundle, movesIn }) => bundle && movesIn && (movesIn !== "threads" || threads));
 }
 
 /** Undefined: nothing picked yet; "": the terminal; else a bundle. Null: a terminal window. */
-export function targetApp(chat: Chat, able: readonly ChatApp[], picked: string | undefined): ChatApp | null {
+function targetApp(chat: Chat, able: readonly ChatApp[], picked: string | undefined): ChatApp | null {
   if (picked === "") return null;
   const find = (bundle: string | null | undefined) => (bundle ? able.find((app) => app.bundle === bundle) : undefined);
   return find(picked) ?? find(currentPlace(chat)?.bundle) ?? find(carryApp.get()) ?? find(terminalApp) ?? null;

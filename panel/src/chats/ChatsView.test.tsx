@@ -76,6 +76,26 @@ describe("the list", () => {
     lane.unmount();
   });
 
+  test("a folder opened from elsewhere brings its chip into the row's view", () => {
+    // Each chip 100 wide, side by side, in a row 150 wide.
+    const chips = () => [...document.querySelectorAll<HTMLElement>(".chats-chip")];
+    const place = (name: "offsetLeft" | "offsetWidth" | "clientWidth", get: (node: HTMLElement) => number) =>
+      vi.spyOn(HTMLElement.prototype, name, "get").mockImplementation(function (this: HTMLElement) {
+        return get(this);
+      });
+    place("offsetLeft", (node) => Math.max(0, chips().indexOf(node)) * 100);
+    place("offsetWidth", () => 100);
+    place("clientWidth", () => 150);
+    const chats = ["a", "b", "c", "d", "e"].map((name, at) =>
+      chat("codex", name, { cwd: `/home/ada/src/${name}`, at: now - at * 60_000 }),
+    );
+    view({ chats, lane: true, whole: true, openAt: "/home/ada/src/e" });
+    const row = document.querySelector<HTMLElement>(".chats-chips");
+    expect(chips().at(-1)?.getAttribute("aria-pressed")).toBe("true");
+    expect(row?.scrollLeft).toBe(500 - 25);
+    vi.restoreAllMocks();
+  });
+
   test("chats with mistyped keys are drawn with what is there", () => {
     const odd = [{ runtime: "codex", id: "1", title: null, at: "never", places: "here" }, 42] as unknown as Chat[];
     view({ chats: odd, rows: true, whole: true });

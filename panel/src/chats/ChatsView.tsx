@@ -3,12 +3,12 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import type { Chat } from "../lib/chats.ts";
-import { appNow, chatKey, chatSubtitle, placeLabel, readChats } from "../lib/chatWords.ts";
+import { appNow, chatKey, chatSubtitle, isHomeFolder, placeLabel, readChats } from "../lib/chatWords.ts";
 import { classes } from "../lib/classes.ts";
-import { prefersReducedMotion } from "../lib/motion.ts";
 import { useLatest, useTimeout } from "../lib/timers.ts";
 import { agoText, startOfDay } from "../lib/times.ts";
 import { BackIcon, ChatIcon, ForwardIcon } from "../ui/cleanIcons.tsx";
+import { FlipRows } from "../ui/FlipRows.tsx";
 import { ClockIcon } from "../ui/icons.tsx";
 import { type ListOption, ListPicker } from "../ui/ListPicker.tsx";
 import { SegmentedChoice } from "../ui/SegmentedChoice.tsx";
@@ -18,6 +18,7 @@ import { ChatHistory, Reading } from "./ChatHistory.tsx";
 import { type CarryProps, ChatMark, ChatPreview, useCarry } from "./ChatPreview.tsx";
 import {
   ago,
+  bringChipIntoView,
   byDay,
   type ChatApp,
   type ChatRange,
@@ -71,9 +72,13 @@ export interface ChatsViewProps extends CarryProps {
   /** A chat's key, or its id. */
   chatAt?: string | null;
   onChatAt?: () => void;
+  /** What the lane offers for the folder of the chip that is picked, when that is a folder on this machine. */
+  folderMenu?: (folder: { path: string; name: string }) => ComponentChildren;
 }
 
 type Look = "lane" | "rows" | "plain";
+
+const isLocalFolder = (key: string) => key.startsWith("/") && !isHomeFolder(key);
 
 /** Pages of 60, and 60 more whenever the end of the list comes within 800 pixels of sight. */
 function usePaging(reset: unknown) {
@@ -105,27 +110,7 @@ function PageEnd({ onMore }: { onMore: () => void }) {
   );
 }
 
-/** Rows glide to their new places when the set shown changes. */
-function useFlip(list: { current: HTMLElement | null }, shown: string) {
-  const places = useRef(new Map<string, number>());
-  useLayoutEffect(() => {
-    const rows = [...(list.current?.querySelectorAll<HTMLElement>("[data-flip]") ?? [])];
-    const glide = !prefersReducedMotion();
-    for (const row of rows) {
-      const key = row.dataset.flip ?? "";
-      const top = row.getBoundingClientRect().top;
-      const before = places.current.get(key);
-      if (glide && before !== undefined && before !== top && typeof row.animate === "function")
-        row.animate([{ translate: `0 ${before - top}px` }, { translate: "0 0" }], {
-          duration: 220,
-          easing: "ease-out",
-        });
-    }
-    places.current = new Map(rows.map((row) => [row.dataset.flip ?? "", row.getBoundingClientRect().top]));
-  }, [list, shown]);
-}
-
-export function EmptyNotice({
+function EmptyNotice({
   icon,
   title,
   action,
@@ -224,6 +209,8 @@ export function ChatsView(props: ChatsViewProps) {
   );
   const folders = useMemo(() => (shown ? folderTree(shown, every ?? shown) : []), [shown, every]);
   const chips = useMemo(() => (lane && shown ? laneChips(shown) : []), [lane, shown]);
+  // A folder whose chats have all gone elsewhere is no chip any more.
+  const pickedChip = chips.find(({ key }) => key === chip) ?? null;
   const paging = usePaging(`${shownRange} ${chip} ${folder}`);
 
   const askedOlder = useRef<ChatRange | null>(null);
@@ -338,7 +325,7 @@ export function ChatsView(props: ChatsViewProps) {
   const lineOf = (chat: Chat) => [placeLabel(chat), appNow(chat), agoText(chat.at)].filter(Boolean).join(" · ");
   const paged = (chats: readonly Chat[], line: (chat: Chat) => string) => (
     <>
-      <ul class="chats-list">{chats.slice(0, paging.count).map((chat) => row(chat, line(chat)))}</ul>
+      <ul class="ms-rows chats-list">{chats.slice(0, paging.count).map((chat) => row(chat, line(chat)))}</ul>
       {chats.length > paging.count && <PageEnd onMore={paging.more} />}
     </>
   );
@@ -361,7 +348,7 @@ export function ChatsView(props: ChatsViewProps) {
   else if (look === "lane")
     content = (
       <LaneDays
-        chats={chip ? shown.filter((chat) => chipKey(chat) === chip) : shown}
+        chats={pickedChip ? shown.filter((chat) => chipKey(chat) === pickedChip.key) : shown}
         count={paging.count}
         onMore={paging.more}
         busyKey={busyKey}
@@ -391,7 +378,7 @@ export function ChatsView(props: ChatsViewProps) {
   else if (look === "rows" && storedLook === "rows")
     content = (
       <>
-        <ul class="chats-list">
+        <ul class="ms-rows chats-list">
           {level.map((each) => (
             <FolderRow key={each.key} folder={each} onOpen={() => goTo(each.key)} />
           ))}
@@ -415,7 +402,10 @@ export function ChatsView(props: ChatsViewProps) {
   if (look === "lane")
     controls = (
       <div class="chats-bar chats-lane-bar">
-        <LaneChips chips={chips} chip={chip} onChip={setChip} />
+        <LaneChips chips={chips} chip={pickedChip?.key ?? null} onChip={setChip} />
+        {pickedChip &&
+          isLocalFolder(pickedChip.key) &&
+          props.folderMenu?.({ path: pickedChip.key, name: pickedChip.name })}
         {whenMenu && (
           <span class="chats-when" aria-hidden="true">
             <ClockIcon />
@@ -537,6 +527,12 @@ function LaneChips({
 }) {
   const rowRef = useRef<HTMLDivElement>(null);
   const all = [{ key: null, name: "All", named: false, title: "All" }, ...chips];
+  // A chip chosen from elsewhere (a folder opened from an app's page) may lie past the row's edge.
+  useEffect(() => {
+    const row = rowRef.current;
+    const pressed = row?.querySelector<HTMLElement>('[aria-pressed="true"]');
+    if (row && pressed) bringChipIntoView(pressed, row);
+  }, [chip]);
   return (
     // biome-ignore lint/a11y/useSemanticElements: a row of toggle chips, not a form's field set.
     <div ref={rowRef} class="chats-chips" role="group" aria-label="Folders">
@@ -567,17 +563,16 @@ interface LaneProps {
 }
 
 function LaneDays({ chats, count, onMore, busyKey, onOpen, appOf, faceOf }: LaneProps) {
-  const list = useRef<HTMLDivElement>(null);
   const page = chats.slice(0, count);
   const days = byDay(page, (chat) => chat.at);
-  useFlip(list, page.map(chatKey).join(" "));
+  const shown = page.map(chatKey).join(" ");
   const now = Date.now();
   return (
-    <div ref={list} class="chats-days">
+    <div class="chats-days">
       {days.map((day) => (
         <section key={day.key} class="chats-day" aria-label={day.label}>
           <h3 class="chats-head">{day.label}</h3>
-          <ul class="chats-list">
+          <ul class="ms-rows chats-list">
             {day.items.map((chat) => {
               const app = chat.from ? faceOf?.(chat) : appOf?.(chat);
               const line = chatSubtitle(chat, !!appOf, app);
@@ -593,6 +588,8 @@ function LaneDays({ chats, count, onMore, busyKey, onOpen, appOf, faceOf }: Lane
                 />
               );
             })}
+            {/* Last, so that the first row stays the list's first child. */}
+            <FlipRows watch={shown} />
           </ul>
         </section>
       ))}

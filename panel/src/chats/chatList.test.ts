@@ -4,6 +4,7 @@ import { appNow, placesText, readChats, route } from "../lib/chatWords.ts";
 import type { LocalApp } from "../lib/localApps.ts";
 import {
   appsNamedByChats,
+  bringChipIntoView,
   byDay,
   type ChatFolder,
   chatStays,
@@ -229,6 +230,20 @@ test("ten thousand chats range, group and fold into folders with every chat in i
   const days = byDay(many, ({ at }) => at, now);
   expect(days.reduce((sum, { items }) => sum + items.length, 0)).toBe(10_000);
   expect(many.filter((item) => chipKey(item) === chips[1]?.key)).toHaveLength(chips[1]?.count ?? -1);
+});
+
+test("a chip past the row's edge is scrolled to the middle, never before the start; one in view stays", () => {
+  // A row 200 wide at 10, scrolled by 100; each chip by its place in the row and its width.
+  const cases: [start: number, width: number, scrolled: number][] = [
+    [150, 40, 100], // in view
+    [400, 40, 320], // past the end: 400 - (200 - 40) / 2
+    [20, 60, 0], // before the start, and the middle would lie below 0
+  ];
+  for (const [start, width, scrolled] of cases) {
+    const row = { offsetLeft: 10, scrollLeft: 100, clientWidth: 200 } as HTMLElement;
+    bringChipIntoView({ offsetLeft: 10 + start, offsetWidth: width } as HTMLElement, row);
+    expect(row.scrollLeft).toBe(scrolled);
+  }
 });
 
 describe("Markdown", () => {

@@ -125,7 +125,7 @@ export interface ChatFolder {
 const partsOf = (path: string) => path.split("/").filter(Boolean);
 
 /** How many leading path parts all chats share, leaving each at least one of its own. */
-export function commonPrefix(chats: readonly Chat[]): number {
+function commonPrefix(chats: readonly Chat[]): number {
   // Read each folder once, however many chats it holds.
   const paths = [...new Set(chats.map(({ cwd }) => cwd))].filter(Boolean).map(partsOf);
   const first = paths[0];
@@ -249,7 +249,7 @@ export function newestChat(node: ChatFolder): Chat | undefined {
 
 export const chipKey = (chat: Chat) => chat.cwd || `site:${chat.runtime}`;
 
-export interface ChatChip {
+interface ChatChip {
   key: string;
   name: string;
   /** A folder's or an agent's name, which the translator leaves alone; else words of ours. */
@@ -290,7 +290,7 @@ export function laneTime(at: number, now = Date.now()): string {
   return now - at < 60_000 && now >= at ? "now" : clockTime(at);
 }
 
-export interface ChatStay {
+interface ChatStay {
   chat: Chat;
   app: string;
   since: number;

@@ -14,7 +14,7 @@ export type Block =
 const inline = /`([^`]+)`|\*\*(.+?)\*\*|\*([^*\s][^*]*?)\*|\[([^\]]+)\]\((https?:\/\/[^\s)]+)\)/g;
 
 /** Only an address that parses as http or https is ever a link. */
-export const isWebAddress = (url: string) => URL.canParse(url) && ["http:", "https:"].includes(new URL(url).protocol);
+const isWebAddress = (url: string) => URL.canParse(url) && ["http:", "https:"].includes(new URL(url).protocol);
 
 export function runsOf(text: string): Run[] {
   const runs: Run[] = [];

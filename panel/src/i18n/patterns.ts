@@ -12,7 +12,7 @@ interface PatternRule {
 const listed = (x: string) => x.replaceAll(", ", "、");
 
 /** Captured parts are used as they stand; in this order the rules are tried. */
-export const patternRules: readonly PatternRule[] = [
+const patternRules: readonly PatternRule[] = [
   {
     english: /^(.+) plan$/,
     say: {

@@ -5,7 +5,7 @@ import type { Policy } from "../lib/policy.ts";
 import { CleanRow, CleanSection, CleanSwitchRow } from "../ui/cleanParts.tsx";
 import { SettingsIcon } from "../ui/icons.tsx";
 import { AppIcon, type Pictured } from "../ui/tiles.tsx";
-import { lentSkills, readLending, sizeText } from "./services.ts";
+import { fileSizeText, lentSkills, readLending } from "./services.ts";
 import "./lending.css";
 
 export type LendingApp = Pictured & { id: string };
@@ -20,7 +20,7 @@ function SkillGlyph() {
 
 const filesText = ({ files }: Skill) => (files === 1 ? "1 file" : `${files} files`);
 
-const addedLine = (skill: Skill) => skill.description || `${filesText(skill)} · ${sizeText(skill.bytes ?? 0)}`;
+const addedLine = (skill: Skill) => skill.description || `${filesText(skill)} · ${fileSizeText(skill.bytes ?? 0)}`;
 
 interface Props {
   lending: Partial<Lending> | null | undefined;

@@ -15,7 +15,7 @@ export const accessLines: Readonly<Record<AccessLevel, string>> = {
   off: "No access",
 };
 
-export function accessLevel(words: readonly string[]): AccessLevel {
+function accessLevel(words: readonly string[]): AccessLevel {
   if (words.includes("write")) return "write";
   return words.includes("read") ? "read" : "off";
 }
@@ -136,7 +136,7 @@ export function toolName(name: string): string {
 /** Only an https address with a dotted host. */
 export const validAddress = (text: string) => /^https:\/\/[^\s/]+\.\S+$/.test(text.trim());
 
-export function sizeText(bytes: number): string {
+export function fileSizeText(bytes: number): string {
   if (bytes < 1024) return `${bytes} B`;
   if (bytes < 1024 ** 2) return `${Math.round(bytes / 1024)} KB`;
   return `${(bytes / 1024 ** 2).toFixed(1)} MB`;

@@ -22,7 +22,7 @@ function readPlace(raw: unknown): ChatPlace | null {
   };
 }
 
-export function readChat(raw: unknown): Chat | null {
+function readChat(raw: unknown): Chat | null {
   if (!isRecord(raw) || !textOf(raw.runtime) || !textOf(raw.id)) return null;
   const places = Array.isArray(raw.places) ? raw.places.map(readPlace).filter((place) => place !== null) : [];
   return {

@@ -1,6 +1,6 @@
 import { expect, test } from "vitest";
-import { logoIdFor, modelNameParts, quantWords } from "./modelNames.ts";
-import { formatBytes, formatCount, formatMemory, keyFingerprint } from "./numbers.ts";
+import { modelDisplay, modelFamily, quantWords } from "./modelNames.ts";
+import { countText, keyFingerprint, memorySizeText, sizeText } from "./numbers.ts";
 import { cleanTask, splitAttachments } from "./taskText.ts";
 import { agoText, clockTime, durationText, minutesText, whenText } from "./times.ts";
 import { activityLine, summaryKind } from "./toolWords.ts";
@@ -20,9 +20,9 @@ test.each([
     [clockTime(noon - 12 * hour), whenText("junk"), agoText("junk")],
     ["00:00", "", ""],
   ],
-  [[999, 1499, 1_250_000, 12_500_000, Number.NaN].map(formatCount), ["999", "1k", "1.3M", "13M", "0"]],
+  [[999, 1499, 1_250_000, 12_500_000, Number.NaN].map(countText), ["999", "1k", "1.3M", "13M", "0"]],
   [
-    [...[1, 1.5e9, 12.4e9, 0, "1"].map(formatBytes), formatMemory(2 ** 34)],
+    [...[1, 1.5e9, 12.4e9, 0, "1"].map(sizeText), memorySizeText(2 ** 34)],
     ["1 MB", "1.5 GB", "12 GB", null, null, "16 GB"],
   ],
   [["/home/ada/x", "/homely/ada"].map(shortPath), ["~/x", "/homely/ada"]],
@@ -34,7 +34,7 @@ test.each([
   [["Bash", "Bash ls -l", "Pushed main"].map(activityLine), ["Ran a command", "Ran \u2068ls -l\u2069", "Pushed main"]],
   [["Edit a", "Pushed main", "toString"].map(summaryKind), ["edit", "shell", "file"]],
   [
-    ["Hermes-3-Llama", "codestral", "phi-4", "phil"].map(logoIdFor),
+    ["Hermes-3-Llama", "codestral", "phi-4", "phil"].map(modelFamily),
     ["model-hermes", "model-mistral", "model-phi", null],
   ],
   [["IQ2_XS", "q4_K_M", "BF16", "q7"].map(quantWords), ["Smallest", "Balanced", "Full precision", null]],
@@ -49,7 +49,7 @@ test.each([
   ["smollm2:135m", "SmolLM 2", "135M"],
   ["qwen2.5vl:7b", "Qwen 2.5 VL", "7B"],
   ["org/chat", "chat", null],
-])("the model %s reads %s", (reference, name, size) => expect(modelNameParts(reference)).toEqual({ name, size }));
+])("the model %s reads %s", (reference, name, size) => expect(modelDisplay(reference)).toEqual({ name, size }));
 
 test("a task loses its wrappings", () => {
   const page = '<attachment kind="page" title="News" url="https://a.example">text</attachment>';

@@ -6,7 +6,7 @@ type Limits = { windows: readonly LimitWindow[] } | { windows?: readonly LimitWi
 const windowsOf = (limits: Limits) => (Array.isArray(limits?.windows) ? limits.windows : []);
 
 /** An id with ":" belongs to one model's own window, not to the plan's week. */
-export const isWeekly = (window: LimitWindow) => window.kind === "weekly" && !window.id?.includes(":");
+const isWeekly = (window: LimitWindow) => window.kind === "weekly" && !window.id?.includes(":");
 
 export const weeklyWindow = (limits: Limits): LimitWindow | null => windowsOf(limits).find(isWeekly) ?? null;
 

@@ -28,9 +28,9 @@ const families = Object.entries({
 export const modelFamilies = (name: string) =>
   families.filter(({ pattern }) => pattern.test(name)).map(({ key }) => key);
 
-export const logoIdFor = (name: string) => modelFamilies(name)[0] ?? null;
+export const modelFamily = (name: string) => modelFamilies(name)[0] ?? null;
 
-export function sizeFromName(text: string): string | null {
+export function paramSize(text: string): string | null {
   const size = text.match(/\d+(?:\.\d+)?b\b/i) ?? text.match(/\d+m\b/i);
   return size?.[0].toUpperCase() ?? null;
 }
@@ -46,12 +46,12 @@ const known = (piece: string) => entryOf(knownWords, piece.toLowerCase());
 const isNoise = (piece: string) =>
   /^(|\d+(\.\d+)?[bm]|gguf|instruct|it|chat|hf|q\d.*|f16|fp16|bf16|latest)$/i.test(piece);
 
-export function modelNameParts(reference: string): { name: string; size: string | null } {
+export function modelDisplay(reference: string): { name: string; size: string | null } {
   const { prefix } = deployment.modelHub;
   const owned = reference.startsWith(prefix) ? reference.slice(prefix.length).replace(/^[^/]+\//, "") : reference;
   const bare = owned.replace(/^[^/]+\//, "");
   const [base = "", tag = ""] = bare.split(":");
-  const size = sizeFromName(tag) ?? sizeFromName(reference);
+  const size = paramSize(tag) ?? paramSize(reference);
   if (/^gpt-oss/i.test(base)) return { name: "gpt-oss", size };
 
   const words = base

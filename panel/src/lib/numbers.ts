@@ -3,7 +3,7 @@
 /** `value`, kept between `low` and `high`; `low` wins when they cross, as in a window too small for its margins. */
 export const clamp = (value: number, low: number, high: number) => Math.max(low, Math.min(high, value));
 
-export function formatCount(count: number): string {
+export function countText(count: number): string {
   if (!Number.isFinite(count) || count < 0) return "0";
   if (count >= 1e6) return `${(count / 1e6).toFixed(count < 1e7 ? 1 : 0)}M`;
   return count >= 1e3 ? `${Math.round(count / 1e3)}k` : String(count);
@@ -16,8 +16,8 @@ const sizeIn = (kilo: number) => (bytes: unknown) => {
   return `${Math.max(1, Math.round(bytes / kilo ** 2))} MB`;
 };
 
-export const formatBytes = sizeIn(1000);
-export const formatMemory = sizeIn(1024);
+export const sizeText = sizeIn(1000);
+export const memorySizeText = sizeIn(1024);
 
 export const megabytes = (bytes: number) => `${(bytes / 1024 ** 2).toFixed(1)} MB`;
 

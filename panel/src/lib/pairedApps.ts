@@ -15,7 +15,7 @@ export interface PairedApp {
 }
 
 /** Null when the worker names none though it is paired: the current app then decides. */
-export function servingIds(status: Status): Set<string> | null {
+function servingIds(status: Status): Set<string> | null {
   const ids = new Set(status.serving.flatMap(({ id }) => id || []));
   return ids.size === 0 && status.paired ? null : ids;
 }
@@ -23,7 +23,7 @@ export function servingIds(status: Status): Set<string> | null {
 const newestFirst = (a: string | null, b: string | null) =>
   Number((b ?? "") > (a ?? "")) - Number((b ?? "") < (a ?? ""));
 
-export function latestPairedAppId(status: Status): string | null {
+function latestPairedAppId(status: Status): string | null {
   if (!status.paired || status.app) return null;
   return status.apps.toSorted((a, b) => newestFirst(a.pairedAt, b.pairedAt))[0]?.id ?? null;
 }

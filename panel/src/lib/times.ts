@@ -28,7 +28,7 @@ function formatter(options: Intl.DateTimeFormatOptions) {
 export const clockTime = formatter({ hour: "2-digit", minute: "2-digit", hourCycle: "h23" });
 export const shortDate = formatter({ day: "numeric", month: "short" });
 export const mediumDate = formatter({ day: "numeric", month: "short", year: "numeric" });
-export const formatLongDate = formatter({ day: "numeric", month: "long", year: "numeric" });
+export const longDate = formatter({ day: "numeric", month: "long", year: "numeric" });
 const dayAndMonth = formatter({ day: "numeric", month: "long" });
 
 const nearDay = (time: Time) => ["Today", "Yesterday"][daysAgo(time)];

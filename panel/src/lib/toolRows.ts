@@ -15,7 +15,7 @@ export interface FolderToolRow extends ToolRow {
   own: boolean;
 }
 
-export const toolClasses: readonly Omit<ToolRow, "bucket">[] = [
+const toolClasses: readonly Omit<ToolRow, "bucket">[] = [
   { said: "Read and search files", kind: "reach", tools: ["Read", "Glob", "Grep"] },
   { said: "Change files", kind: "reach", tools: ["Write", "Edit", "NotebookEdit"] },
   { said: "Run commands", kind: "reach", tools: ["Bash"] },

@@ -1,6 +1,6 @@
 // The catalogue's guide: a sheet that asks what the model is for and how much memory there is, and offers one.
 import type { ModelResult } from "../lib/models.ts";
-import { formatBytes } from "../lib/numbers.ts";
+import { sizeText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { ChevronIcon } from "../ui/cleanIcons.tsx";
 import { CleanSheet } from "../ui/cleanParts.tsx";
@@ -112,9 +112,7 @@ function Pick({
           name={name}
           pct={percent}
           said={
-            percent === null
-              ? "Starting…"
-              : `${percent}% · ${formatBytes(being.completed)} of ${formatBytes(being.total)}`
+            percent === null ? "Starting…" : `${percent}% · ${sizeText(being.completed)} of ${sizeText(being.total)}`
           }
         />
       ) : (

@@ -1,8 +1,8 @@
 // One model family as a card: its best size for this machine, a picker of the others, and the way to get it.
 import { useState } from "preact/hooks";
-import { modelNameParts } from "../lib/modelNames.ts";
+import { modelDisplay } from "../lib/modelNames.ts";
 import type { ModelResult } from "../lib/models.ts";
-import { formatMemory } from "../lib/numbers.ts";
+import { memorySizeText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { CheckIcon } from "../ui/icons.tsx";
 import { ListPicker } from "../ui/ListPicker.tsx";
@@ -24,17 +24,17 @@ export interface FamilyCardProps {
 
 /** Billions of parameters, from the size in the model's name; 0 when it gives none. */
 export function sizeInBillions(reference: string): number {
-  const size = modelNameParts(reference).size ?? "";
+  const size = modelDisplay(reference).size ?? "";
   const count = Number.parseFloat(size);
   if (!Number.isFinite(count)) return 0;
   return /m$/i.test(size) ? count / 1000 : count;
 }
 
 /** In GB of memory, at about four bits a weight and some room to work. */
-export const memoryEstimate = (billions: number) => Math.max(0.3, billions * 0.6);
+const memoryEstimate = (billions: number) => Math.max(0.3, billions * 0.6);
 
 /** A model may take half the memory; the rest is the machine's own. */
-export const memoryBudget = (memory: Memory | null) => (memory ? memory.total / 2 ** 30 / 2 : 8);
+const memoryBudget = (memory: Memory | null) => (memory ? memory.total / 2 ** 30 / 2 : 8);
 
 interface Sized {
   model: ModelResult;
@@ -50,27 +50,22 @@ function sized(models: readonly ModelResult[], memory: Memory | null): Sized[] {
     .sort((a, b) => a.billions - b.billions)
     .map(({ model, billions }) => {
       const estimate = memoryEstimate(billions);
-      return { model, size: modelNameParts(model.id).size, estimate, fits: estimate <= budget };
+      return { model, size: modelDisplay(model.id).size, estimate, fits: estimate <= budget };
     });
 }
-
-/** The largest that fits, else the smallest. */
-export const defaultSize = (models: readonly ModelResult[], memory: Memory | null) => {
-  const all = sized(models, memory);
-  return (all.findLast(({ fits }) => fits) ?? all[0])?.model ?? null;
-};
 
 const badgeOf = (family: string): UseIconName => {
   if (/coder|code/i.test(family)) return "code";
   return /\bvl\b|llava|vision/i.test(family) ? "picture" : "general";
 };
 
-const estimateText = (estimate: number) => formatMemory(estimate * 2 ** 30) ?? "";
+const estimateText = (estimate: number) => memorySizeText(estimate * 2 ** 30) ?? "";
 
 export function FamilyCard({ name, models, memory, held, busy, onGet, onOpen, pulling, onCancel }: FamilyCardProps) {
   const [chosen, setChosen] = useState<string | null>(null);
   const [picking, setPicking] = useState(false);
   const all = sized(models, memory);
+  // The largest that fits, else the smallest.
   const fallback = all.findLast(({ fits }) => fits) ?? all[0];
   const find = (id: string | null | undefined) => all.find(({ model }) => model.id === id);
   const shown = find(pulling?.id) ?? find(chosen) ?? fallback;

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/preact";
 import { describe, expect, test, vi } from "vitest";
 import { builtinModels, gigabytes, hubModel } from "../../gallery/stories/modelSamples.ts";
-import { modelNameParts } from "../lib/modelNames.ts";
+import { modelDisplay } from "../lib/modelNames.ts";
 import type { ModelResult } from "../lib/models.ts";
 import { ModelCatalogue, type ModelCatalogueProps } from "./ModelCatalogue.tsx";
 
@@ -127,7 +127,7 @@ describe("the guide", () => {
     press("Start");
     fireEvent.click(guide().getByRole("button", { name: /Images/ }));
     fireEvent.click(guide().getByRole("button", { name: "16 GB" }));
-    expect(guide().getByRole("heading").textContent).toBe(modelNameParts("qwen2.5vl:7b").name);
+    expect(guide().getByRole("heading").textContent).toBe(modelDisplay("qwen2.5vl:7b").name);
     fireEvent.click(guide().getByRole("button", { name: "Something smaller and faster" }));
     expect(guide().getByRole("heading").textContent).toBe("Moondream");
     expect(guide().queryByRole("button", { name: "Something smaller and faster" })).toBeNull();

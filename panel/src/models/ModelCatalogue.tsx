@@ -3,7 +3,7 @@
 import { useId, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { ModelResult } from "../lib/models.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
-import { formatCount } from "../lib/numbers.ts";
+import { countText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
 import { BackIcon, SearchIcon } from "../ui/cleanIcons.tsx";
@@ -58,7 +58,7 @@ function ModelRow({ model, rank, memory, getting }: RowProps) {
     ? joined(
         makerLine(model),
         displaySize(model),
-        !model.suggested && model.downloads > 0 && `${formatCount(model.downloads)} pulls`,
+        !model.suggested && model.downloads > 0 && `${countText(model.downloads)} pulls`,
       )
     : joined(displaySize(model), model.suggested ? model.blurb : makerLine(model));
   return (
@@ -89,7 +89,7 @@ function ModelRow({ model, rank, memory, getting }: RowProps) {
 
 function Rows(props: { models: readonly ModelResult[]; ranked?: boolean; memory: Memory | null; getting: Getting }) {
   return (
-    <ul class="mc-rows">
+    <ul class="ms-rows">
       {props.models.map((model, at) => (
         <ModelRow
           key={model.id}

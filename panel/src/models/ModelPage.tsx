@@ -2,12 +2,12 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
-import { modelNameParts, quantWords, sizeFromName } from "../lib/modelNames.ts";
+import { modelDisplay, paramSize, quantWords } from "../lib/modelNames.ts";
 import type { ModelCard, ModelOption, ModelOptions, ModelResult, PullEvent, ReadmeBlock } from "../lib/models.ts";
-import { formatBytes, formatCount, formatMemory } from "../lib/numbers.ts";
+import { countText, memorySizeText, sizeText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { useLatest } from "../lib/timers.ts";
-import { formatLongDate } from "../lib/times.ts";
+import { longDate } from "../lib/times.ts";
 import { ChevronRightIcon } from "../ui/icons.tsx";
 import { PullRing } from "./marks.tsx";
 import { pullPercent, pullRunning } from "./pull.ts";
@@ -34,7 +34,7 @@ export interface ModelPageProps {
 }
 
 /** After this the page shows what it has, and says what it still waits for. */
-export const patienceMs = 8000;
+const patienceMs = 8000;
 
 interface Facts {
   id: string;
@@ -98,7 +98,7 @@ export function licenceText(licence: string): string {
 }
 
 /** Markup and picture attributes that the digest left behind say nothing to a person. */
-export const isMarkupLeft = (text: string) =>
+const isMarkupLeft = (text: string) =>
   /^\s*(<|src=|alt=|style=|width=|height=)/.test(text) || /="https?:\/\//.test(text);
 
 function Section({
@@ -124,10 +124,10 @@ function Section({
 function Strip({ card, options }: { card: ModelCard | null; options: readonly ModelOption[] }) {
   const picked = options.find(({ recommended }) => recommended) ?? options[0];
   const cells = [
-    ["Size", formatBytes(picked?.size)],
-    ["Context", card?.context ? formatCount(card.context) : null],
+    ["Size", sizeText(picked?.size)],
+    ["Context", card?.context ? countText(card.context) : null],
     ["Licence", card?.license ? licenceText(card.license) : null],
-    ["Pulls", card ? formatCount(card.downloads) : null],
+    ["Pulls", card ? countText(card.downloads) : null],
   ].filter((cell): cell is [string, string] => !!cell[1]);
   if (cells.length === 0) return null;
   return (
@@ -153,12 +153,12 @@ function FactRows({
 }) {
   const code = (text: string | null) => text && <code>{text}</code>;
   const rows: [string, ComponentChildren][] = [
-    ["Parameters", card.params ?? sizeFromName(model.id)],
-    ["Context", card.context ? `${formatCount(card.context)} tokens` : null],
+    ["Parameters", card.params ?? paramSize(model.id)],
+    ["Context", card.context ? `${countText(card.context)} tokens` : null],
     ["Architecture", code(card.architecture)],
     ["Based on", code(card.base)],
     ["Licence", card.license],
-    ["Updated", card.updated && formatLongDate(card.updated)],
+    ["Updated", card.updated && longDate(card.updated)],
   ];
   return (
     <div class="mp-rows">
@@ -198,11 +198,11 @@ function PullProgress({
 }) {
   const percent = pullPercent(pull);
   const word = quantWords(options.find(({ id }) => id === pull.model)?.label);
-  const name = quiet ? [modelNameParts(model.id).name, word].filter(Boolean).join(" · ") : pull.model;
+  const name = quiet ? [modelDisplay(model.id).name, word].filter(Boolean).join(" · ") : pull.model;
   const line =
     percent === null
       ? pull.status || "Starting…"
-      : `${percent}% · ${formatBytes(pull.completed)} of ${formatBytes(pull.total)}`;
+      : `${percent}% · ${sizeText(pull.completed)} of ${sizeText(pull.total)}`;
   return (
     <section class="mp-pull" aria-label="Download in progress">
       <div class="mp-pull-top">
@@ -244,7 +244,7 @@ function Downloads({ options: answer, facts, props }: DownloadsProps) {
   const running = pullRunning(pull);
   const many = options.length > 1;
   const title = part === "all" && many ? "Sizes" : many ? "Ways to download it" : "Download";
-  const aside = quiet && memory ? `This Mac: ${formatMemory(memory.total)}` : many ? String(options.length) : null;
+  const aside = quiet && memory ? `This Mac: ${memorySizeText(memory.total)}` : many ? String(options.length) : null;
   const tooBig = (option: ModelOption) =>
     !have.has(option.id) && diskFree !== null && option.size !== null && option.size > diskFree;
 
@@ -276,8 +276,8 @@ function Downloads({ options: answer, facts, props }: DownloadsProps) {
                 </span>
                 {tooBig(option) ? (
                   <span class="mp-option-line mp-warn">
-                    Needs {formatBytes(option.size)} and {formatBytes(diskFree)} is free. Remove a model or pick a
-                    smaller one.
+                    Needs {sizeText(option.size)} and {sizeText(diskFree)} is free. Remove a model or pick a smaller
+                    one.
                   </span>
                 ) : (
                   option.recommended && (
@@ -291,7 +291,7 @@ function Downloads({ options: answer, facts, props }: DownloadsProps) {
                 </span>
               )}
               <span class="mp-option-size" translate={false}>
-                {formatBytes(option.size)}
+                {sizeText(option.size)}
               </span>
               {end(option)}
             </li>
@@ -367,7 +367,7 @@ function Readme({ card, part }: { card: ModelCard; part: ModelPagePart }) {
 
 function Note({ memory }: { memory: Memory | null }) {
   const known = memory
-    ? ` This Mac has ${formatMemory(memory.total)}, ${formatMemory(memory.usable)} of it usable by the GPU.`
+    ? ` This Mac has ${memorySizeText(memory.total)}, ${memorySizeText(memory.usable)} of it usable by the GPU.`
     : "";
   return <p class="mp-note">{`Smaller builds run on less and answer worse.${known}`}</p>;
 }
@@ -394,7 +394,7 @@ export function ModelPage(props: ModelPageProps) {
         </Section>
       )}
       {part !== "get" && card && (
-        <Section title={part === "all" ? "Information" : "What it is"} aside={`${formatCount(card.downloads)} pulls`}>
+        <Section title={part === "all" ? "Information" : "What it is"} aside={`${countText(card.downloads)} pulls`}>
           <FactRows model={model} card={card} onOpenListing={onOpenListing} />
         </Section>
       )}

@@ -4,7 +4,7 @@ import { Fragment } from "preact";
 import { useEffect, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import type { ModelResult, PullEvent } from "../lib/models.ts";
-import { formatBytes, formatCount } from "../lib/numbers.ts";
+import { countText, sizeText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
 import { CheckIcon, ChevronIcon } from "../ui/cleanIcons.tsx";
@@ -64,7 +64,7 @@ export interface ModelShelfProps extends FindingProps {
   onView?: (key: string) => void;
 }
 
-const pulls = (model: ModelResult) => model.downloads > 0 && `${formatCount(model.downloads)} pulls`;
+const pulls = (model: ModelResult) => model.downloads > 0 && `${countText(model.downloads)} pulls`;
 const fallbackTint = "#8e8e93";
 const kindWord = (kind: string) => entryOf(kindLabels, kind) ?? kind;
 
@@ -241,7 +241,7 @@ export function ModelShelf(props: ModelShelfProps) {
       {place.allMakers && !place.maker && (
         <section class="msf-section" aria-label="All makers">
           <h2 class="msf-head">All makers</h2>
-          <ul class="mc-rows">
+          <ul class="ms-rows">
             {makers.map((maker) => (
               <li key={maker.family}>
                 <button
@@ -265,7 +265,7 @@ export function ModelShelf(props: ModelShelfProps) {
       {shownShelf && (
         <section class="msf-section" aria-label={shownShelf.row.title}>
           <h2 class="msf-head">{shownShelf.row.title}</h2>
-          <ul class="mc-rows">
+          <ul class="ms-rows">
             {shownShelf.models.map((model) => (
               <ShelfModel key={model.id} model={model} getting={getting} />
             ))}
@@ -275,7 +275,7 @@ export function ModelShelf(props: ModelShelfProps) {
       {quietHome && nothingChosen && rest.length > 0 && (
         <section class="msf-section" aria-label="Top on Hugging Face">
           <h2 class="msf-head">Top on Hugging Face</h2>
-          <ul class="mc-rows">
+          <ul class="ms-rows">
             {byDownloads(rest).map((model, at) => (
               <ShelfModel key={model.id} model={model} rank={at + 1} getting={getting} />
             ))}
@@ -321,9 +321,7 @@ export function ModelShelf(props: ModelShelfProps) {
 function ClassicPull({ pull, onCancel }: { pull: PullEvent; onCancel?: () => void }) {
   const pct = pullPercent(pull);
   const said =
-    pct !== null
-      ? `Downloading · ${formatBytes(pull.completed)} of ${formatBytes(pull.total)}`
-      : pull.status || "Starting…";
+    pct !== null ? `Downloading · ${sizeText(pull.completed)} of ${sizeText(pull.total)}` : pull.status || "Starting…";
   return (
     <div class="mc-pull">
       <div class="mc-pull-top">
@@ -412,7 +410,7 @@ function ShelfRow({ shelf, getting, onAll }: { shelf: Shelf; getting: Getting; o
       </div>
       <div class={classes("msf-columns", columns.length > 1 && "is-wide")}>
         {columns.map((column) => (
-          <ul key={column[0]?.id} class="mc-rows msf-column">
+          <ul key={column[0]?.id} class="ms-rows msf-column">
             {column.map((model) => (
               <ShelfModel key={model.id} model={model} getting={getting} />
             ))}
@@ -529,7 +527,7 @@ function ResultList({ heading, models, quiet, searching, empty, getting }: ListP
         <span class="mc-line">{searching ? "Looking…" : models.length}</span>
       </div>
       {models.length > 0 ? (
-        <ul class="mc-rows">
+        <ul class="ms-rows">
           {models.map((model) => {
             const name = quiet ? displayName(model) : model.name;
             const line = quiet

@@ -150,7 +150,7 @@ function Pick({
         {size ? `${size} · ${suits}` : suits}
       </p>
       {alternatives.length > 0 && (
-        <ul class="mc-rows msf-alternatives">
+        <ul class="ms-rows msf-alternatives">
           {alternatives.map(({ label, model }) => (
             <li key={label}>
               <button type="button" class="msf-maker-row" onClick={() => getting.onOpen(model)}>

@@ -1,20 +1,20 @@
 // What the model catalogue sheet shows, worked out from the list of models: kinds, hero, sections, fits and picks.
 
-import { logoIdFor, modelNameParts } from "../lib/modelNames.ts";
+import { modelDisplay, modelFamily } from "../lib/modelNames.ts";
 import type { ModelResult } from "../lib/models.ts";
 import type { Memory } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
 import { sizeInBillions } from "./FamilyCard.tsx";
 import { type MemoryTier, makerNames, memoryPicks, memoryTiers, modelKinds, type UseCaseId } from "./modelTables.ts";
 
-export const displayName = (model: ModelResult) => modelNameParts(model.name).name;
-export const displaySize = (model: ModelResult) => modelNameParts(model.name).size;
+export const displayName = (model: ModelResult) => modelDisplay(model.name).name;
+export const displaySize = (model: ModelResult) => modelDisplay(model.name).size;
 export const joined = (...parts: (string | null | undefined | false)[]) => parts.filter(Boolean).join(" · ");
 
 const kindRow = (kind: string) => modelKinds.find((row) => row.kind === kind);
 
 /** A suggested model has its kind; a hub model is placed by its name. */
-export function matchesKind(model: ModelResult, kind: string): boolean {
+function matchesKind(model: ModelResult, kind: string): boolean {
   if (model.kind === kind) return true;
   return !model.suggested && !!kindRow(kind)?.pattern.test(model.name);
 }
@@ -24,7 +24,7 @@ export const catalogueKinds = (list: readonly ModelResult[]) =>
 
 /** Who made it; a hub model without a known maker is named by its owner. */
 export function makerLine(model: ModelResult): string | null {
-  const maker = entryOf(makerNames, logoIdFor(model.name));
+  const maker = entryOf(makerNames, modelFamily(model.name));
   return maker ?? (model.suggested ? null : model.owner);
 }
 
@@ -98,7 +98,7 @@ export const kindPage = (list: readonly ModelResult[], kind: string) =>
   byDownloads(list.filter((model) => matchesKind(model, kind)));
 
 /** A pick that the list lacks still has its tag, which is all a pull needs. */
-export function placeholderModel(tag: string): ModelResult {
+function placeholderModel(tag: string): ModelResult {
   const [family = tag] = tag.split(":");
   return { id: tag, name: tag, owner: family, downloads: 0, likes: 0, suggested: true, blurb: null, kind: null };
 }

@@ -2,9 +2,9 @@
 import type { ComponentChildren } from "preact";
 import { useRef } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
-import { modelNameParts } from "../lib/modelNames.ts";
+import { modelDisplay } from "../lib/modelNames.ts";
 import type { ModelResult, PullEvent } from "../lib/models.ts";
-import { formatBytes } from "../lib/numbers.ts";
+import { sizeText } from "../lib/numbers.ts";
 import type { Memory } from "../lib/status.ts";
 import { CheckIcon, CrossIcon, SearchIcon } from "../ui/cleanIcons.tsx";
 import { displayName } from "./catalogue.ts";
@@ -79,8 +79,8 @@ export function GetControl({ model, getting, dark }: { model: ModelResult; getti
 /** The running pull; `percent` also writes the figure beside the stop button. */
 export function PullStrip({ pull, onCancel, percent }: { pull: PullEvent; onCancel?: () => void; percent?: boolean }) {
   const pct = pullPercent(pull);
-  const { name } = modelNameParts(pull.model);
-  const sizes = pct === null ? "Starting…" : `${formatBytes(pull.completed)} of ${formatBytes(pull.total)}`;
+  const { name } = modelDisplay(pull.model);
+  const sizes = pct === null ? "Starting…" : `${sizeText(pull.completed)} of ${sizeText(pull.total)}`;
   return (
     <div class="mc-pull">
       <div class="mc-pull-top">

@@ -1,7 +1,7 @@
 // The small pictures of the model views: a model's mark, its maker's, a use's icon and the ring of a download.
 import { Brain, CodeXml, Image, Sparkles } from "lucide";
 import { classes } from "../lib/classes.ts";
-import { logoIdFor, modelNameParts } from "../lib/modelNames.ts";
+import { modelDisplay, modelFamily } from "../lib/modelNames.ts";
 import { SettingsIcon } from "../ui/icons.tsx";
 import { logoFor } from "../ui/logos.ts";
 import { initialOf, LogoTile } from "../ui/tiles.tsx";
@@ -10,14 +10,14 @@ import "./marks.css";
 
 /** A model's logo, or the first letter of its display name. Decoration. */
 export function ModelMark({ name, className }: { name: string; className?: string }) {
-  const family = logoIdFor(name);
+  const family = modelFamily(name);
   if (family && logoFor(family))
     return (
       <span class={classes("glyph-plain model-logo", className)} aria-hidden="true">
         <LogoTile id={family} name={name} />
       </span>
     );
-  const display = modelNameParts(name).name.trim();
+  const display = modelDisplay(name).name.trim();
   return (
     <span class={classes("tile model-mark", className)} aria-hidden="true" translate={false}>
       {display ? initialOf(display) : "M"}

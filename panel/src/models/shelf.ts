@@ -1,7 +1,7 @@
 // What the model shelf shows, worked out from the results: shelves by kind, makers, the rest, the guide's pick,
 // and where a press of Back leads.
 
-import { logoIdFor } from "../lib/modelNames.ts";
+import { modelFamily } from "../lib/modelNames.ts";
 import type { ModelResult } from "../lib/models.ts";
 import { capitalised, entryOf } from "../lib/words.ts";
 import { pickFor } from "./catalogue.ts";
@@ -93,8 +93,7 @@ export function shelvesOf(results: readonly ModelResult[]): { shelves: Shelf[]; 
   return { shelves, placed };
 }
 
-export const belongsTo = (model: ModelResult, row: ModelKind) =>
-  model.kind === row.kind || row.pattern.test(model.name);
+const belongsTo = (model: ModelResult, row: ModelKind) => model.kind === row.kind || row.pattern.test(model.name);
 
 export function restOf(
   results: readonly ModelResult[],
@@ -115,7 +114,7 @@ export interface Maker {
 export function makersOf(results: readonly ModelResult[]): Maker[] {
   const groups = new Map<string, Maker>();
   for (const model of results) {
-    const family = logoIdFor(model.name);
+    const family = modelFamily(model.name);
     const name = entryOf(makerNames, family);
     if (!family || !name) continue;
     const group = groups.get(family) ?? { family, name, models: [] };
@@ -130,7 +129,7 @@ export function distinctMarks(models: readonly ModelResult[], count = 3): ModelR
   const seen = new Set<string>();
   return models
     .filter((model) => {
-      const mark = logoIdFor(model.name) ?? model.name;
+      const mark = modelFamily(model.name) ?? model.name;
       if (seen.has(mark)) return false;
       seen.add(mark);
       return true;

@@ -2,7 +2,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { ModelResult } from "../lib/models.ts";
 
-export const searchDelayMs = 300;
+const searchDelayMs = 300;
 
 export interface ModelSearch {
   /** Null until an answer has come, and again after the box is cleared when `empty` is "none". */

@@ -34,7 +34,7 @@ export interface NoticeChange {
 }
 
 export const unreachableAfterMs = 300_000;
-export const finishedAfterMs = 60_000;
+const finishedAfterMs = 60_000;
 
 /** Cut off from the service, for no reason of the person's own. */
 const isDown = (status: Status | null) =>

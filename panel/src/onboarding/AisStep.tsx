@@ -4,11 +4,12 @@ import { isAi } from "../lib/ais.ts";
 import type { Change } from "../lib/policy.ts";
 import type { Status } from "../lib/status.ts";
 import { useTimeout } from "../lib/timers.ts";
+import { isolated } from "../lib/words.ts";
 import { Dialog } from "./Dialog.tsx";
 import { Hive, type NamedAi } from "./Hive.tsx";
 import { mostAis } from "./hiveLayout.ts";
 
-export interface AisStepProps {
+interface AisStepProps {
   status: Status | null;
   onRefresh(): Promise<unknown>;
   setPolicy(change: Change): Promise<boolean>;
@@ -90,7 +91,7 @@ function NoneYet({ status, onRefresh, onNext }: AisStepProps) {
     return <Dialog {...frame} title="Couldn't check this Mac" lede={lede} next={next} />;
   }
 
-  const names = status?.foundOnly.map(({ displayName }) => displayName).join(", ");
+  const names = status?.foundOnly.map(({ displayName }) => isolated(displayName)).join(", ");
   const lede = names
     ? `Found ${names}, which Korvi can't use yet. Install Claude Code, Codex or Ollama and sign in. Korvi keeps looking.`
     : "Install Claude Code, Codex or Ollama and sign in. Korvi keeps looking.";

@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { expect, test, vi } from "vitest";
 import { sampleEntry } from "../../gallery/samples.ts";
+import { isolated } from "../lib/words.ts";
 import { BrowserGuide, type BrowserGuideProps } from "./BrowserGuide.tsx";
 
 function open(first: Partial<BrowserGuideProps> = {}) {
@@ -38,7 +39,7 @@ test("it looks for the extension, through failures, until it is there", async ()
   const onCheckExtension = vi.fn().mockRejectedValueOnce("no").mockResolvedValue(true);
   open({ onCheckExtension });
   await pass(1999);
-  screen.getByText(/^Add Tarnel to Chrome/);
+  screen.getByText(/^Add \u2068Tarnel\u2069 to Chrome/);
   await pass(1);
   screen.getByText(/^Press Connect to Korvi/);
   await pass(10_000);
@@ -50,14 +51,14 @@ test("it goes from the request to the end of the first new run, under the app's 
   fireEvent.click(screen.getByText("Allow"));
   expect(onAuthorize).toHaveBeenCalledOnce();
   show({ request: null, connecting: true });
-  screen.getByText("Connecting Tarnel Beta");
+  screen.getByText(`Connecting ${isolated("Tarnel Beta")}`);
 
   const earlier = [entry("run_end", "old", 6), entry("run", "old", 4)];
   show({ request: null, paired: true, activity: earlier });
-  screen.getByText(/ask Tarnel Beta something/);
+  screen.getByText(/ask \u2068Tarnel Beta\u2069 something/);
   const going = [entry("run_end", "second", 8), entry("run", "second", 7), entry("run", "first", 6), ...earlier];
   show({ request: null, activity: going });
-  screen.getByText("Tarnel Beta is working");
+  screen.getByText(`${isolated("Tarnel Beta")} is working`);
   show({ request: null, activity: [entry("run_end", "first", 9), ...going] });
   fireEvent.click(screen.getByText("Go to Home"));
   expect(onDone).toHaveBeenCalledOnce();

@@ -2,6 +2,7 @@
 import { useRef, useState } from "preact/hooks";
 import type { ActivityEntry } from "../lib/activity.ts";
 import { runsOf } from "../lib/runs.ts";
+import { isolated } from "../lib/words.ts";
 import { AppLook } from "../pairing/AppLook.tsx";
 import { ConnectingSheet } from "../pairing/ConnectingSheet.tsx";
 import type { Look } from "../pairing/look.ts";
@@ -31,19 +32,20 @@ export interface BrowserGuideProps {
 }
 
 const browserApp = { id: "tarnel", name: "Tarnel" };
+const browserAppName = isolated(browserApp.name);
 
 const screens: Record<GuideStep, (app: string) => { progress: number; title: string; lede: string; button: string }> = {
   get: () => ({
     progress: 0.2,
     title: "Continue in your browser",
-    lede: `Add ${browserApp.name} to Chrome from its page. Its welcome then walks you through.`,
-    button: `Waiting for ${browserApp.name}`,
+    lede: `Add ${browserAppName} to Chrome from its page. Its welcome then walks you through.`,
+    button: `Waiting for ${browserAppName}`,
   }),
   connect: () => ({
     progress: 0.3,
     title: "Continue in your browser",
-    lede: `Press Connect to Korvi on ${browserApp.name}'s page. Korvi asks you here.`,
-    button: `Waiting for ${browserApp.name}`,
+    lede: `Press Connect to Korvi on ${browserAppName}'s page. Korvi asks you here.`,
+    button: `Waiting for ${browserAppName}`,
   }),
   ask: (app) => ({
     progress: 0.65,
@@ -106,7 +108,7 @@ export function BrowserGuide(props: BrowserGuideProps) {
 
   const setUpStep = seen ? "connect" : "get";
   const step = connected.current ? runStep(props.activity, openedAt) : setUpStep;
-  const { button, ...screen } = screens[step](nameOf(asker.current, browserApp.name));
+  const { button, ...screen } = screens[step](nameOf(asker.current, browserAppName));
   return (
     <Dialog
       {...screen}

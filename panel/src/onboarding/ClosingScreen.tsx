@@ -2,7 +2,7 @@
 import { useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import { useTimeout } from "../lib/timers.ts";
-import { listInWords } from "../lib/words.ts";
+import { isolated, listInWords } from "../lib/words.ts";
 import { logoFor } from "../ui/logos.ts";
 import { LogoTile, ProductTile } from "../ui/tiles.tsx";
 import { useEnterKey } from "./Dialog.tsx";
@@ -10,7 +10,7 @@ import type { NamedAi } from "./Hive.tsx";
 import { playHandOver } from "./handOver.ts";
 import "./ClosingScreen.css";
 
-export interface ClosingScreenProps {
+interface ClosingScreenProps {
   ais: NamedAi[];
   line?: string;
   label?: string;
@@ -19,7 +19,7 @@ export interface ClosingScreenProps {
 
 function readyLine(ais: NamedAi[]): string {
   if (ais.length === 0) return "Korvi is ready on this Mac";
-  const names = listInWords(ais.map(({ name }) => name));
+  const names = listInWords(ais.map(({ name }) => isolated(name)));
   return ais.length === 1 ? `${names} is ready for your apps` : `${names} are ready for your apps`;
 }
 

@@ -1,6 +1,7 @@
 // The six digits from the e-mail.
 import { useEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
+import { isolated } from "../lib/words.ts";
 import { Dialog } from "./Dialog.tsx";
 import type { SignInBusy } from "./signInConversation.ts";
 import "./CodeScreen.css";
@@ -56,7 +57,7 @@ export function CodeScreen({ email, busy, error, onCode, onResend, onBack }: Pro
     <Dialog
       progress={0.5}
       title="Check your email"
-      lede={`Enter the code we sent to ${email}`}
+      lede={`Enter the code we sent to ${isolated(email)}`}
       onBack={onBack}
       next={{
         label: "Verify",

@@ -18,7 +18,7 @@ export function useEnterKey(press: () => void, enabled = true): void {
   useWindowEvent("keydown", onKey, enabled);
 }
 
-export interface DialogProps {
+interface DialogProps {
   progress: number;
   title: ComponentChildren;
   lede?: ComponentChildren;

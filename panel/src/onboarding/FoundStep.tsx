@@ -4,6 +4,7 @@ import { isAi } from "../lib/ais.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
 import type { Runtime, Unusable } from "../lib/status.ts";
 import { useTimeout } from "../lib/timers.ts";
+import { isolated } from "../lib/words.ts";
 import { type Findings, type FoundActions, FoundList, PlaceholderRows } from "./FoundList.tsx";
 import { Gathering } from "./Gathering.tsx";
 
@@ -21,7 +22,8 @@ const whileLooking = ["Looking for AIs", "Korvi only uses AI you’ve installed 
 
 function verdict({ running, signedOut, stopped }: Findings): string[] {
   if (running.length > 0) {
-    const name = running[0]?.displayName || "Your AI";
+    const shown = running[0]?.displayName;
+    const name = shown ? isolated(shown) : "Your AI";
     const title = running.length === 1 ? `${name} is ready` : `${running.length} AIs ready on this Mac`;
     return [title, "Apps you approve can use them, by your rules. Nothing else can."];
   }

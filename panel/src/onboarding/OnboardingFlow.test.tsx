@@ -2,6 +2,7 @@ import { fireEvent, render, screen } from "@testing-library/preact";
 import { beforeEach, expect, test, vi } from "vitest";
 import { type Answers, fakeBridge, refusing, settle } from "../../fakeBridge.ts";
 import { sampleOwner, sampleRuntime, sampleStatus } from "../../gallery/samples.ts";
+import { isolated } from "../lib/words.ts";
 import { signInPortOf } from "../root/signInPort.ts";
 import { BootSplash } from "./BootSplash.tsx";
 import { OnboardingFlow, type OnboardingFlowProps } from "./OnboardingFlow.tsx";
@@ -95,13 +96,14 @@ test("a replay for an app runs from the welcome to the end, naming only AIs that
     status: sampleStatus({ runtimes }),
   });
   await settle(1600);
-  expect(heading()).toBe("Notes\nruns on your AI");
+  expect(heading()).toBe(`${isolated("Notes")}\nruns on your AI`);
   await press("Continue", 320);
   await press("Continue");
   screen.getByText(
-    (_, element) => element?.matches("p") === true && element.textContent === "Codex is ready for your apps",
+    (_, element) =>
+      element?.matches("p") === true && element.textContent === `${isolated("Codex")} is ready for your apps`,
   );
-  await press("Continue to Notes", 420);
+  await press(`Continue to ${isolated("Notes")}`, 420);
   expect(onDone).toHaveBeenCalledOnce();
   expect(sent("sign_in_korvi")).toEqual([]);
 });

@@ -4,6 +4,7 @@ import { isAi } from "../lib/ais.ts";
 import type { Change } from "../lib/policy.ts";
 import type { Status } from "../lib/status.ts";
 import { useLatest, useTimeout } from "../lib/timers.ts";
+import { isolated } from "../lib/words.ts";
 import type { AccountWords } from "./AccountScreen.tsx";
 import { AisStep } from "./AisStep.tsx";
 import { ClosingScreen } from "./ClosingScreen.tsx";
@@ -38,7 +39,7 @@ function isFresh({ status, signInOnly }: OnboardingFlowProps): boolean {
 
 const accountWords = ({ source, signInOnly }: OnboardingFlowProps): AccountWords => ({
   ...(source && {
-    lede: `${source.name} uses the AI on this Mac. Sign in once to connect them.`,
+    lede: `${isolated(source.name)} uses the AI on this Mac. Sign in once to connect them.`,
     art: <SourceArt app={source} />,
   }),
   ...(signInOnly && { title: "Welcome back", lede: "Sign in to Korvi. Your apps and AIs are already here." }),
@@ -74,7 +75,7 @@ function CurrentStep(props: OnboardingFlowProps) {
     case "enter":
       return (
         <EnterScreen
-          title={source && `${source.name}\nruns on your AI`}
+          title={source && `${isolated(source.name)}\nruns on your AI`}
           ais={ais.map(({ id }) => id)}
           onNext={() => setStep(afterEnter)}
         />
@@ -96,7 +97,7 @@ function CurrentStep(props: OnboardingFlowProps) {
       return (
         <ClosingScreen
           ais={ais.filter((ai) => ai.authenticated !== false).map(({ id, displayName }) => ({ id, name: displayName }))}
-          label={source && `Continue to ${source.name}`}
+          label={source && `Continue to ${isolated(source.name)}`}
           onDone={onDone}
         />
       );

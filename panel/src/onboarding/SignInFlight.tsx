@@ -9,7 +9,7 @@ export interface Flight {
   error: string | null;
 }
 
-export interface SignInFlightProps {
+interface SignInFlightProps {
   flight: Flight;
   busy: boolean;
   onCancel?: () => void;

@@ -5,7 +5,7 @@ export interface Point {
   y: number;
 }
 
-export interface Cell extends Point {
+interface Cell extends Point {
   size: number;
   opacity: number;
   /** Seconds until it appears. */

@@ -6,7 +6,7 @@ import type { SignedInLink, SignInPort } from "./signInPort.ts";
 /** What the person is waiting for. */
 export type SignInBusy = Provider["id"] | "email" | "code" | "proof" | null;
 
-export interface SignInListener {
+interface SignInListener {
   setBusy(busy: SignInBusy): void;
   setError(sentence: string | null): void;
   onEmailSent(): void;

@@ -1,5 +1,6 @@
 // The steps of a pairing that is under way.
 import type { PairingStage } from "../lib/pairing.ts";
+import { isolated } from "../lib/words.ts";
 import { CheckIcon } from "../ui/icons.tsx";
 import { PathDots, ProductTile } from "../ui/tiles.tsx";
 import { AppFigure } from "./AppFigure.tsx";
@@ -19,7 +20,7 @@ const stepOfStage: Partial<Record<PairingStage, number>> = { approved: 1, checki
 function namesLine(ais: readonly AiChoice[]): string {
   const names = ais
     .slice(0, 3)
-    .map(({ name }) => name)
+    .map(({ name }) => isolated(name))
     .join(", ");
   return ais.length > 3 ? `${names} and more` : names;
 }

@@ -1,5 +1,5 @@
 // Asks the person whether an app may use their AI.
-import { entryOf } from "../lib/words.ts";
+import { entryOf, isolated } from "../lib/words.ts";
 import { ChatIcon, FolderIcon, GlobeIcon, LockIcon, TerminalIcon } from "../ui/icons.tsx";
 import { AppIcon, LogoTile } from "../ui/tiles.tsx";
 import { AppFigure } from "./AppFigure.tsx";
@@ -7,7 +7,7 @@ import { type AiChoice, type AskingApp, type GrantLine, nameOf, type WantSummary
 import { SheetFrame } from "./SheetFrame.tsx";
 import "./PairingRequestSheet.css";
 
-export interface PairingRequestProps {
+interface PairingRequestProps {
   app?: AskingApp | null;
   wants?: WantSummary | null;
   ais?: readonly AiChoice[];
@@ -22,8 +22,8 @@ export interface PairingRequestProps {
 const grantIcons = { chat: ChatIcon, lock: LockIcon, files: FolderIcon, commands: TerminalIcon };
 
 function noteFor(wants: WantSummary | null | undefined): string {
-  if (wants?.state === "signed-out") return `It asked for ${wants.label}, which is signed out on this Mac.`;
-  if (wants?.state === "missing") return `It asked for ${wants.label}, which isn’t on this Mac.`;
+  if (wants?.state === "signed-out") return `It asked for ${isolated(wants.label)}, which is signed out on this Mac.`;
+  if (wants?.state === "missing") return `It asked for ${isolated(wants.label)}, which isn’t on this Mac.`;
   return "Your rules. Disconnect any time.";
 }
 
@@ -41,7 +41,7 @@ function OfferedAis({ ais }: { ais: readonly AiChoice[] }) {
           <LogoTile key={id} id={id} name={name} />
         ))}
       </span>
-      <p>{ais.length === 1 ? `${ais[0]?.name} on this Mac` : `Your ${ais.length} AIs on this Mac`}</p>
+      <p>{ais.length === 1 ? `${isolated(ais[0]?.name ?? "")} on this Mac` : `Your ${ais.length} AIs on this Mac`}</p>
     </div>
   );
 }

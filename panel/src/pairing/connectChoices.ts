@@ -1,7 +1,7 @@
 // The AIs that an app can ask for in a connect link.
 import { knownRuntime } from "../lib/runtimeCatalogue.ts";
 
-export interface ConnectChoice {
+interface ConnectChoice {
   id: string;
   short: string;
   /** How to get the AI ready. */

@@ -1,7 +1,7 @@
 // What the pairing sheets say of the app that asks, and of the AIs it would get.
 import { baseId, isAi } from "../lib/ais.ts";
 import type { Runtime, Status } from "../lib/status.ts";
-import { entryOf } from "../lib/words.ts";
+import { entryOf, isolated } from "../lib/words.ts";
 import { connectChoices } from "./connectChoices.ts";
 
 export interface AskingApp {
@@ -46,7 +46,11 @@ export function askingApp(value: unknown): AskingApp | null {
   return app;
 }
 
-export const nameOf = (app: AskingApp | null | undefined, fallback: string) => app?.name?.trim() || fallback;
+/** The app's name for a sentence of ours, else the fallback: the name is the app's own, never a text to translate. */
+export function nameOf(app: AskingApp | null | undefined, fallback: string): string {
+  const name = app?.name?.trim();
+  return name ? isolated(name) : fallback;
+}
 
 const usableAis = (status: Status | null) =>
   (status?.runtimes ?? []).filter(({ id, authenticated }) => isAi(id) && authenticated !== false);

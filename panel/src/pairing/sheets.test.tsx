@@ -1,6 +1,9 @@
 import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { afterEach, expect, test, vi } from "vitest";
 import { sampleStatus } from "../../gallery/samples.ts";
+import { loadTables, translateText } from "../i18n/tables.ts";
+import { isolated } from "../lib/words.ts";
+import { ConnectedSheet } from "./ConnectedSheet.tsx";
 import { ConnectingSheet } from "./ConnectingSheet.tsx";
 import { EncryptionKeyRow } from "./EncryptionKeyRow.tsx";
 import { PairingCodeSheet } from "./PairingCodeSheet.tsx";
@@ -23,9 +26,20 @@ test("an unconfirmed app gets a warning, and a busy sheet takes no answer", () =
   expect(buttons().map((button) => button.disabled)).toEqual([true, true]);
 });
 
+test("an app named like a text of the panel keeps its name in another language", async () => {
+  await loadTables("de");
+  const app = { name: "Settings" };
+  const { rerender } = render(<PairingFailedSheet app={app} onCancel={() => {}} />);
+  const said = () => translateText(screen.getByRole("heading").textContent ?? "", "de");
+  expect(said()).toBe(`${isolated("Settings")} hat das Koppeln nicht abgeschlossen`);
+  rerender(<ConnectedSheet app={app} onBack={() => {}} onStay={() => {}} />);
+  expect(said()).toBe(`${isolated("Settings")} ist verbunden`);
+  expect(translateText(screen.getAllByRole("button")[0]?.textContent ?? "", "de")).toContain(isolated("Settings"));
+});
+
 test("a request says that the wanted AI is missing, and counts the others", () => {
   render(<PairingRequestSheet {...answers} app={{ name: "Notes" }} wants={wantSummary(sampleStatus(), "gemini")} />);
-  screen.getByText("It asked for Gemini, which isn’t on this Mac.");
+  screen.getByText(`It asked for ${isolated("Gemini")}, which isn’t on this Mac.`);
   screen.getByText("Your 3 AIs on this Mac");
 });
 
@@ -35,19 +49,21 @@ test("the overlay is named by its sheet and holds the focus itself, from sheet t
       <PairingRequestSheet {...answers} app={{ name: "Notes" }} sheet />
     </PairingOverlay>,
   );
-  expect(document.activeElement).toBe(screen.getByRole("dialog", { name: "Let Notes use your AI?" }));
+  expect(document.activeElement).toBe(screen.getByRole("dialog", { name: `Let ${isolated("Notes")} use your AI?` }));
   screen.getByText("Allow").focus();
   rerender(
     <PairingOverlay>
       <ConnectingSheet app={{ name: "Notes" }} sheet />
     </PairingOverlay>,
   );
-  expect(document.activeElement).toBe(screen.getByRole("dialog", { name: "Connecting Notes" }));
+  expect(document.activeElement).toBe(screen.getByRole("dialog", { name: `Connecting ${isolated("Notes")}` }));
 });
 
 test("while checking, the first step is done and three AIs are named", () => {
   render(<ConnectingSheet stage="checking" ais={[..."ABCD"].map((id) => ({ id, name: id }))} />);
-  expect(screen.getByRole("listitem", { current: "step" }).textContent).toBe("Checking your AIsA, B, C and more");
+  expect(screen.getByRole("listitem", { current: "step" }).textContent).toBe(
+    `Checking your AIs${["A", "B", "C"].map(isolated).join(", ")} and more`,
+  );
   expect(screen.getAllByRole("listitem").map((step) => "done" in step.dataset)).toEqual([true, false, false]);
 });
 

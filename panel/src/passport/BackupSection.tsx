@@ -11,7 +11,7 @@ import "./passport.css";
 const replacing = (error: string | null) => !!error?.includes("already has");
 
 /** The worker's refusal of a restore, as the person reads it. */
-export function restoreNote(error: string): string {
+function restoreNote(error: string): string {
   const said = error.replace(/^Error:\s*/, "").replace(/\s+Restore with --replace[\s\S]*$/, "");
   return replacing(error) ? `${said} Replace them with the backup?` : said;
 }

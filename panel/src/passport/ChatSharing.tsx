@@ -7,7 +7,7 @@ import { readAgents } from "./records.ts";
 import "./passport.css";
 
 /** Both sides of the sharing are on. */
-export const bothConnected = (agents: readonly PassportAgent[]) =>
+const bothConnected = (agents: readonly PassportAgent[]) =>
   agents.length > 1 && agents.every((agent) => agent.connected);
 
 function agentLine(agent: PassportAgent, agents: readonly PassportAgent[]) {

@@ -24,7 +24,7 @@ interface Props {
 }
 
 /** Sharing shows on while every agent here takes part in it. */
-export function sharingOn(agents: readonly PassportAgent[], resumeLists: boolean) {
+function sharingOn(agents: readonly PassportAgent[], resumeLists: boolean) {
   const present = agents.filter((agent) => agent.present);
   return present.length > 0 && present.every((agent) => agent.connected) && resumeLists;
 }

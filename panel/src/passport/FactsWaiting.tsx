@@ -10,8 +10,7 @@ import "./passport.css";
 
 const longest = 280;
 
-export const shownFact = (text: string) =>
-  [...text].length > longest ? `${[...text].slice(0, longest).join("")}…` : text;
+const shownFact = (text: string) => ([...text].length > longest ? `${[...text].slice(0, longest).join("")}…` : text);
 
 const factLine = ({ section, page, via, source }: PendingFact) =>
   [sectionNames[section], page, via && `via ${via}`, source && `from ${source}`].filter(Boolean).join(" · ");

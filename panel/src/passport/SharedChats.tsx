@@ -11,7 +11,7 @@ import "./passport.css";
 const mostOffered = 8;
 
 /** Each thread once, by its first chat, when it is not shared yet. */
-export function shareCandidates(chats: unknown, shares: readonly ThreadShare[]) {
+function shareCandidates(chats: unknown, shares: readonly ThreadShare[]) {
   const taken = new Set(shares.map((share) => share.thread));
   const offered: { thread: string; title: string }[] = [];
   for (const chat of readThreadChats(chats)) {

@@ -1,7 +1,7 @@
 // The folders that apps may work in, and the folders with rules of their own, as rows that open them.
 import { FolderPlus, ListChecks } from "lucide";
 import type { Policy } from "../lib/policy.ts";
-import { shortPath } from "../lib/words.ts";
+import { isolated, shortPath } from "../lib/words.ts";
 import { SettingsIcon } from "../ui/icons.tsx";
 import { Card, FolderText, FolderTile, lastSegment, OpenRow, ownGroups, ownWords, PlainTile } from "./parts.tsx";
 
@@ -79,17 +79,11 @@ export function FoldersSummaryRow({ grant, onOpen }: { grant: Policy | null; onO
   const roots = grant?.roots ?? [];
   const ruled = roots.filter((root) => grant && ownGroups(grant, root).length > 0);
   const [only] = ruled;
+  // One sentence, so that it translates whole; the folder's name is set apart inside it.
   const line =
     ruled.length > 1
       ? `${ruled.length} have their own rules`
-      : only !== undefined && (
-          <>
-            <code class="pp-path" translate={false}>
-              {lastSegment(shortPath(only))}
-            </code>{" "}
-            has its own rules
-          </>
-        );
+      : only !== undefined && `${isolated(lastSegment(shortPath(only)))} has its own rules`;
   return (
     <Card>
       <OpenRow

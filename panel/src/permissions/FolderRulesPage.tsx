@@ -4,7 +4,7 @@ import type { Policy, ToolBucket } from "../lib/policy.ts";
 import { folderToolRows } from "../lib/toolRows.ts";
 import { entryOf } from "../lib/words.ts";
 import { bucketWords } from "./levels.ts";
-import { Card, commandsReachPast, GroupName, GroupTile, LevelControl, Row, useOneOpen } from "./parts.tsx";
+import { Card, commandsReachPast, GroupRow, Row, useOneOpen } from "./parts.tsx";
 
 interface Props {
   grant: Policy | null;
@@ -45,22 +45,14 @@ export function FolderRulesPage({
       <Card>
         {!grant && <Row title="Nothing at all." />}
         {groups.map((group) => (
-          <Row
+          <GroupRow
             key={group.said}
-            tile={<GroupTile said={group.said} />}
-            title={<GroupName said={group.said} />}
+            group={group}
             line={group.own ? `All folders: ${bucketWords[group.everywhere]}` : !quiet && "Same as all folders"}
-            stacked={!pick}
-            control={
-              <LevelControl
-                label={group.said}
-                value={group.bucket}
-                pick={pick}
-                {...picker(group.said)}
-                busy={busy}
-                onPick={onSet && ((level) => onSet(group.tools, level === group.everywhere ? null : level))}
-              />
-            }
+            pick={pick}
+            picker={picker(group.said)}
+            busy={busy}
+            onPick={onSet && ((level) => onSet(group.tools, level === group.everywhere ? null : level))}
           />
         ))}
       </Card>

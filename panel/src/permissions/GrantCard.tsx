@@ -1,17 +1,7 @@
 // What apps may do on the whole machine: one level a tool group, and where runs start.
 import type { Policy, ToolBucket } from "../lib/policy.ts";
 import { toolRows } from "../lib/toolRows.ts";
-import {
-  Card,
-  commandsReachPast,
-  FolderText,
-  FolderTile,
-  GroupName,
-  GroupTile,
-  LevelControl,
-  Row,
-  useOneOpen,
-} from "./parts.tsx";
+import { Card, commandsReachPast, FolderText, FolderTile, GroupRow, Row, useOneOpen } from "./parts.tsx";
 
 interface Props {
   grant: Policy | null;
@@ -38,21 +28,13 @@ export function GrantCard({ grant, busy, onSetTools, onPickRoot, roots = true, p
   return (
     <Card>
       {groups.map((group) => (
-        <Row
+        <GroupRow
           key={group.said}
-          tile={<GroupTile said={group.said} />}
-          title={<GroupName said={group.said} />}
-          stacked={!pick}
-          control={
-            <LevelControl
-              label={group.said}
-              value={group.bucket}
-              pick={pick}
-              {...picker(group.said)}
-              busy={busy}
-              onPick={onSetTools && ((level) => onSetTools(group.tools, level))}
-            />
-          }
+          group={group}
+          pick={pick}
+          picker={picker(group.said)}
+          busy={busy}
+          onPick={onSetTools && ((level) => onSetTools(group.tools, level))}
         />
       ))}
       {roots && (

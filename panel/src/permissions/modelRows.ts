@@ -1,6 +1,6 @@
 // An AI's models as a person chooses among them: a model and its long-context twin make one name.
 import type { AiView } from "../lib/ais.ts";
-import { formatBytes } from "../lib/numbers.ts";
+import { sizeText } from "../lib/numbers.ts";
 import { entryOf } from "../lib/words.ts";
 
 type Ai = Pick<AiView, "name" | "models" | "detail">;
@@ -66,7 +66,7 @@ export function modelRows(ai: Ai): ModelRow[] {
     if (label === null) {
       const detail = entryOf(ai.detail, id);
       const isDefault = isCliDefault(ai, id);
-      const facts = [formatBytes(detail?.size), detail?.quantization].filter(Boolean).join(" · ");
+      const facts = [sizeText(detail?.size), detail?.quantization].filter(Boolean).join(" · ");
       rows.push({ key: id, name: id, isDefault, line: isDefault ? `${ai.name}'s default` : facts || null });
       continue;
     }

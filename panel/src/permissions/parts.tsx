@@ -13,11 +13,11 @@ import { SegmentedChoice } from "../ui/SegmentedChoice.tsx";
 import { bucketChoices, bucketWords } from "./levels.ts";
 import "./permissions.css";
 
-export type Tone = "read" | "edit" | "dev" | "web" | "mac";
+type Tone = "read" | "edit" | "dev" | "web" | "mac";
 
 const ToolIcon = () => <SettingsIcon d={Wrench} />;
 
-export const toolGroupLooks: Readonly<Record<string, { tone: Tone; Icon: () => ComponentChildren }>> = {
+const toolGroupLooks: Readonly<Record<string, { tone: Tone; Icon: () => ComponentChildren }>> = {
   "Read and search files": { tone: "read", Icon: FolderIcon },
   "Change files": { tone: "edit", Icon: PencilIcon },
   "Run commands": { tone: "dev", Icon: TerminalIcon },
@@ -25,7 +25,7 @@ export const toolGroupLooks: Readonly<Record<string, { tone: Tone; Icon: () => C
 };
 
 /** A tool outside the named groups looks like any other tool of the machine. */
-export const groupLook = (said: string) => entryOf(toolGroupLooks, said) ?? { tone: "mac" as const, Icon: ToolIcon };
+const groupLook = (said: string) => entryOf(toolGroupLooks, said) ?? { tone: "mac" as const, Icon: ToolIcon };
 
 export function GroupTile({ said }: { said: string }) {
   const { tone, Icon } = groupLook(said);
@@ -37,7 +37,7 @@ export function GroupTile({ said }: { said: string }) {
 }
 
 /** A group outside the named ones is a tool's own name. */
-export function GroupName({ said }: { said: string }) {
+function GroupName({ said }: { said: string }) {
   return <span translate={Object.hasOwn(toolGroupLooks, said)}>{said}</span>;
 }
 
@@ -174,6 +174,31 @@ export function LevelControl({ label, value, pick, open, onOpen, busy, onPick }:
       open={open}
       onOpen={onOpen}
       onPick={(level) => level !== value && onPick?.(level)}
+    />
+  );
+}
+
+interface GroupRowProps {
+  group: ToolRow;
+  line?: ComponentChildren;
+  pick: boolean;
+  /** The row's share of the block's `useOneOpen`. */
+  picker: { open: boolean; onOpen: (open: boolean) => void };
+  busy: boolean;
+  onPick?: ((level: ToolBucket) => void) | undefined;
+}
+
+/** A tool group: its tile, its name and the control that sets its level. */
+export function GroupRow({ group, line, pick, picker, busy, onPick }: GroupRowProps) {
+  return (
+    <Row
+      tile={<GroupTile said={group.said} />}
+      title={<GroupName said={group.said} />}
+      line={line}
+      stacked={!pick}
+      control={
+        <LevelControl label={group.said} value={group.bucket} pick={pick} {...picker} busy={busy} onPick={onPick} />
+      }
     />
   );
 }

@@ -122,11 +122,12 @@ describe("the folder lists", () => {
   });
 
   test.each([
-    [ruled, "Folderswork has its own rules3 folders"],
+    // A whole sentence, which the translator can take as one, with the name set apart.
+    [ruled, "Folders\u2068work\u2069 has its own rules3 folders"],
     [samplePolicy(), "Folders1 folder"],
     [
       samplePolicy({ roots: ["/home/ada"], folders: { "/home/ada": { allowTools: ["Bash"] } } }),
-      "Folders~ has its own rules1 folder",
+      "Folders\u2068~\u2069 has its own rules1 folder",
     ],
     [{ ...ruled, roots: ["/home/ada/work", "/srv/a"] }, "Folders2 have their own rules2 folders"],
     [null, "Folders0 folders"],

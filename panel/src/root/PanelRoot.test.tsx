@@ -3,6 +3,7 @@ import { beforeEach, expect, test, vi } from "vitest";
 import { type Answers, fakeBridge, refusing, settle } from "../../fakeBridge.ts";
 import { sampleStatus } from "../../gallery/samples.ts";
 import type { LinkRequest, PairingProgress } from "../lib/pairing.ts";
+import { isolated } from "../lib/words.ts";
 import { ErrorBoundary } from "./ErrorBoundary.tsx";
 import { PanelRoot } from "./PanelRoot.tsx";
 import { noProgress } from "./pairingState.ts";
@@ -65,7 +66,7 @@ test("an approved pairing starts with no tools, connects, and sends the person b
 
   await progress({ paired: true, stage: "checking" });
   await settle(60_000);
-  expect(text()).toContain("notes is connected");
+  expect(text()).toContain(`${isolated("notes")} is connected`);
   await settle(2200);
   expect(text()).not.toContain("is connected");
   expect(sent("go_back")).toHaveLength(1);
@@ -98,7 +99,7 @@ test("a retry pairs with the approved app and without its nonce, whatever link c
   await progress({ error: "Pairing was declined." });
   await link("stranger");
   await press("Not now");
-  expect(text()).toContain("notes didn’t finish pairing");
+  expect(text()).toContain(`${isolated("notes")} didn’t finish pairing`);
   await press("Try again");
   expect(sent("pair").at(-1)).toEqual({ broker: "https://notes.example" });
 });

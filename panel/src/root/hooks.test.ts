@@ -60,6 +60,14 @@ test("one update check runs at a time", async () => {
   expect(sent("check_for_update")).toHaveLength(2);
 });
 
+test("a check by hand that finds a version makes it the update that waits", async () => {
+  const { bridge } = fakeBridge({ check_for_update: "2.1.0" });
+  const { result } = renderHook(() => useUpdates(bridge));
+  await result.current.props.onCheckUpdate();
+  await settle();
+  expect(result.current.props.update).toBe("2.1.0");
+});
+
 test.each([
   ["unavailable", null, false],
   ["denied", defaultPrefs, true],

@@ -1,4 +1,4 @@
-import { act } from "@testing-library/preact";
+import { act, cleanup } from "@testing-library/preact";
 import { expect, onTestFinished, test, vi } from "vitest";
 import { refusing } from "../../fakeBridge.ts";
 import { renderFeature } from "../../renderFeature.ts";
@@ -46,6 +46,10 @@ test("a flood of progress is drawn once a frame, and the end of a pull at once",
   expect(panel.now().props.pull).toEqual({ model, done: true, error: null });
   await act(() => void vi.advanceTimersToNextFrame());
   expect(panel.now().props.pull).toEqual({ model, done: true, error: null });
+  // Preact waits for a frame after an effect, with a timer as its fallback: the frame ends the wait, so that no timer
+  // is left to fire once the page's globals are gone.
+  cleanup();
+  vi.advanceTimersToNextFrame();
 });
 
 test("a pull shows as starting, and ends with the refusal when it cannot start", async () => {

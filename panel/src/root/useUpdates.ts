@@ -22,16 +22,22 @@ export function useUpdates(bridge: Bridge) {
   }, [bridge]);
 
   function checkForUpdateOnce() {
-    check.current ??= bridge.invoke("check_for_update").finally(() => {
-      check.current = null;
-    });
-    // A failed download is over. It goes after the caller has heard, who names its version.
-    check.current.catch(() => setTimeout(setUpdateDownload, 0, null));
+    if (!check.current) {
+      check.current = bridge.invoke("check_for_update").finally(() => {
+        check.current = null;
+      });
+      // Whoever asked, a version that it found is the update that waits.
+      check.current.then(
+        (version) => version && setUpdate(version),
+        // A failed download is over. It goes after the caller has heard, who names its version.
+        () => setTimeout(setUpdateDownload, 0, null),
+      );
+    }
     return check.current;
   }
 
   return {
-    reload: () => checkForUpdateOnce().then((version) => version && setUpdate(version), ignore),
+    reload: () => checkForUpdateOnce().then(ignore, ignore),
     props: {
       appVersion,
       update,

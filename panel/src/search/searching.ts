@@ -43,9 +43,9 @@ export interface Found {
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const isRecord = <T>(item: T): item is T & object => !!item && typeof item === "object";
 
-export const chatTime = (chat: Chat) => (typeof chat.at === "number" && Number.isFinite(chat.at) ? chat.at : 0);
+const chatTime = (chat: Chat) => (typeof chat.at === "number" && Number.isFinite(chat.at) ? chat.at : 0);
 
-export function runTime(run: SearchRun): number {
+function runTime(run: SearchRun): number {
   const time = typeof run.at === "number" ? run.at : Date.parse(text(run.at));
   return Number.isFinite(time) ? time : 0;
 }
@@ -85,7 +85,7 @@ function firstOf<T>(items: readonly T[], limit: number, passes: (item: T) => boo
   return found;
 }
 
-export const sectionLimit = (scope: Scope) => (scope === "all" ? 4 : 60);
+const sectionLimit = (scope: Scope) => (scope === "all" ? 4 : 60);
 
 /** An empty query matches everything; any other is looked for, in small letters, inside the words. */
 export function findIn(lists: SearchLists, query: string, scope: Scope): Found {
@@ -118,7 +118,7 @@ export function findIn(lists: SearchLists, query: string, scope: Scope): Found {
   return { apps, ais, chats, runs };
 }
 
-export type RecentItem = { chat: Chat; at: number } | { run: SearchRun; at: number };
+type RecentItem = { chat: Chat; at: number } | { run: SearchRun; at: number };
 
 /** Without a query: the chats and tasks found, newest first, four in all. */
 export function recentOf(found: Found): RecentItem[] {

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from "@testing-library/preact";
 import { expect, test, vi } from "vitest";
-import { PageHero, SettingsHero } from "./heroes.tsx";
+import { PageHero, SettingsHero } from "../ui/heroes.tsx";
 import { SettingsIndex, SettingsRow } from "./SettingsIndex.tsx";
 import { settingsSections } from "./sections.ts";
 

@@ -22,8 +22,6 @@ export type SettingsKey =
   | "skills"
   | "connections";
 
-export type SettingsSection = Section<SettingsKey>;
-
 export type PassportKey = "apps" | "agents" | "saved" | "backup";
 
 export type PassportSection = Section<PassportKey>;

@@ -11,7 +11,7 @@ import { safePicture } from "./outsideListings.ts";
 import { AppTop, HeadedBlock, PictureStrip } from "./storeParts.tsx";
 import "./ConnectedAppSheet.css";
 
-export interface SheetAction {
+interface SheetAction {
   label: string;
   run: () => void;
   disabled?: boolean;
@@ -23,7 +23,7 @@ export interface SheetFact {
   onPick?: () => void;
 }
 
-export interface SheetRun {
+interface SheetRun {
   key: string;
   /** The runtime id of the AI it ran on. */
   ai?: string | null;
@@ -34,7 +34,7 @@ export interface SheetRun {
   onPick?: () => void;
 }
 
-export interface SheetApp {
+interface SheetApp {
   key: string;
   name: string;
   icon?: string | null;

@@ -9,7 +9,7 @@ const titles: Readonly<Record<string, string>> = {
 };
 const firstCategories = Object.keys(titles);
 
-export const categoryOf = (listing: Listing) => listing.category || "Apps";
+const categoryOf = (listing: Listing) => listing.category || "Apps";
 
 export const categoryTitle = (category: string) => entryOf(titles, category) ?? category;
 

@@ -55,7 +55,7 @@ const fixedIcons: Readonly<Record<string, drawings.IconNode>> = {
   "Use the web": drawings.Globe,
 };
 
-export type CapabilityIcons = "all" | "fixed";
+type CapabilityIcons = "all" | "fixed";
 
 /**
  * The drawing for a capability's words. Besides the six fixed ones, "all" gives a folder to a path and a plug to

@@ -2,7 +2,7 @@
 import type { Listing, StoreSection } from "../lib/listings.ts";
 
 /** From this many listings, the featured cards show without sections of the store's own. */
-export const cardsFrom = 8;
+const cardsFrom = 8;
 /** Above this many listings, the search box shows, and in the store layout the category chips. */
 export const searchAbove = 12;
 

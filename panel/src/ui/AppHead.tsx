@@ -6,14 +6,14 @@ import { ChevronRightIcon } from "./icons.tsx";
 import { AppIcon } from "./tiles.tsx";
 import "./AppHead.css";
 
-export interface HeadPart {
+interface HeadPart {
   id: string;
   label: string;
   value?: ComponentChildren;
   onPick: () => void;
 }
 
-export interface HeadFact {
+interface HeadFact {
   label: string;
   value: ComponentChildren;
   sub?: ComponentChildren;

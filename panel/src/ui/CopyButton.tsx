@@ -1,6 +1,7 @@
 // Copies a text, and says so for a moment.
 import { useState } from "preact/hooks";
 import { useTimeout } from "../lib/timers.ts";
+import { isolated } from "../lib/words.ts";
 import { CheckIcon, CopyIcon } from "./icons.tsx";
 
 export function CopyButton({ what }: { what: string }) {
@@ -15,7 +16,7 @@ export function CopyButton({ what }: { what: string }) {
     <button
       type="button"
       class="icon-btn copy-btn"
-      aria-label={copies ? `Copied ${what}` : `Copy ${what}`}
+      aria-label={copies ? `Copied ${isolated(what)}` : `Copy ${isolated(what)}`}
       onClick={copy}
     >
       {copies ? <CheckIcon /> : <CopyIcon />}

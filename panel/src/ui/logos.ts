@@ -93,7 +93,7 @@ export const runtimeLogos = table({
   huggingface: tile(huggingfaceColour, { side: 46 }),
 });
 
-export const makerLogos = table({
+const makerLogos = table({
   "model-qwen": tile(qwenColour),
   "model-llama": tile(metaColour),
   "model-deepseek": tile(deepseekColour),
@@ -167,7 +167,7 @@ export const toolMarks = table({
 });
 
 /** The logo of a model's maker. */
-export const makerLogoFor = (model: string) =>
+export const makerLogo = (model: string) =>
   modelFamilies(model)
     .map((family) => makerLogos[family])
     .find(Boolean) ?? null;

@@ -22,7 +22,7 @@ function handBack(opener: Element | null) {
   if (target instanceof HTMLElement) target.focus({ preventScroll: true });
 }
 
-export interface FocusTrap {
+interface FocusTrap {
   onEscape?: () => void;
   opener?: Element | null;
   /** Changes when the sheet's buttons do, so that the focus settles again. */

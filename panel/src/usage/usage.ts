@@ -72,9 +72,9 @@ function rest(all: Usage, apps: Usage): Usage {
   return left;
 }
 
-export const shownValue = (usage: Usage, count: Count) => (count === "cost" ? usage.cost : tokensOf(usage));
+const shownValue = (usage: Usage, count: Count) => (count === "cost" ? usage.cost : tokensOf(usage));
 
-export interface Day {
+interface Day {
   /** The local date, as 2026-01-31; empty when the worker sent none. */
   day: string;
   byRuntime: Record<string, Usage>;

@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { isolated } from "../lib/words.ts";
 import { type Answering, confirmSheet, keepSheet, sheetOf } from "./Confirmations.tsx";
 
 const opener = null;
@@ -26,18 +27,20 @@ describe("the confirmation sheets", () => {
 
   it("asks for one environment's key, or for the app's", () => {
     const one = { kind: "unpair", id: "n", name: "Notes", opener } as const;
-    expect(sheetOf({ ...one, environment: "development" }, []).title).toBe("Stop serving Notes (development)?");
-    expect(sheetOf({ ...one, environment: null }, []).title).toBe("Stop serving Notes?");
+    expect(sheetOf({ ...one, environment: "development" }, []).title).toBe(
+      `Stop serving ${isolated("Notes")} (development)?`,
+    );
+    expect(sheetOf({ ...one, environment: null }, []).title).toBe(`Stop serving ${isolated("Notes")}?`);
   });
 
   it.each([
-    ["splits", "Cmux Server", "They keep the layout they had in Cmux. Cmux quits first."],
+    ["splits", "Cmux Server", `They keep the layout they had in ${isolated("Cmux")}. ${isolated("Cmux")} quits first.`],
     ["threads", "Cmux", "Each becomes a thread and uses one AI turn."],
     [null, "Rex", "Each opens in a window of its own. Rex's sessions close first."],
   ] as const)("tells how a move of %s chats goes", (shape, from, detail) => {
     const move = { kind: "moveChats", from: "b1", to: "b2", source: from, target: "Zed Server" } as const;
     const sheet = sheetOf({ ...move, count: 1, shape, opener }, []);
-    expect(sheet.title).toBe("Move 1 chat to Zed?");
+    expect(sheet.title).toBe(`Move 1 chat to ${isolated("Zed")}?`);
     expect(sheet.detail).toBe(detail);
   });
 });
@@ -83,8 +86,8 @@ describe("answering the sheets", () => {
     } as const;
     await confirmSheet(sheet, move);
     expect(move.note.mock.calls).toEqual([
-      [{ text: "Moving 5 chats from Cmux…", failed: false }],
-      [{ text: "Moved 3 chats to Zed. 1 didn't go.", failed: false }],
+      [{ text: `Moving 5 chats from ${isolated("Cmux")}…`, failed: false }],
+      [{ text: `Moved 3 chats to ${isolated("Zed")}. 1 didn't go.`, failed: false }],
     ]);
     expect(move.props.onMoveApp).toHaveBeenCalledWith("b1", "b2", false);
   });
@@ -93,7 +96,7 @@ describe("answering the sheets", () => {
     const forget = answering();
     await confirmSheet({ kind: "forget", id: "notes", name: "Notes", environment: null, opener }, forget);
     expect(forget.closeApp).toHaveBeenCalledOnce();
-    expect(forget.toast).toHaveBeenCalledWith("Deleting Notes.");
+    expect(forget.toast).toHaveBeenCalledWith(`Deleting ${isolated("Notes")}.`);
     const unpair = answering();
     await confirmSheet({ kind: "unpair", id: "notes", name: "Notes", environment: "development", opener }, unpair);
     expect(unpair.closeApp).not.toHaveBeenCalled();

@@ -1,5 +1,6 @@
 // The sheets that ask before something that cannot be taken back.
 import type { ComponentChildren } from "preact";
+import { isolated } from "../lib/words.ts";
 import { Modal } from "../ui/Modal.tsx";
 import type { Expression } from "../ui/StateGlyph.tsx";
 import { namesInWords } from "./model.ts";
@@ -16,7 +17,9 @@ export interface Sheet {
   pose?: Expression;
 }
 
-export const withoutServer = (name: string) => name.replace(/ Server$/, "");
+const withoutServer = (name: string) => name.replace(/ Server$/, "");
+/** An app's own name inside one of our sentences, kept from the translator. */
+const named = (app: string) => isolated(withoutServer(app));
 
 /** The words of each sheet. `serving` names the apps that this Mac serves now. */
 export function sheetOf(confirmation: Confirmation, serving: readonly string[]): Sheet {
@@ -33,7 +36,7 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
       };
     case "forget":
       return {
-        title: `Delete ${confirmation.name} from this Mac?`,
+        title: `Delete ${isolated(confirmation.name)} from this Mac?`,
         detail:
           "Its pairing and the record that it was here both go, and nothing here can put them back. Your record of what was asked is kept.",
         verb: "Delete",
@@ -43,7 +46,8 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
         pose: "gone",
       };
     case "unpair": {
-      const { name, environment } = confirmation;
+      const { environment } = confirmation;
+      const name = isolated(confirmation.name);
       const unpair = { verb: "Disconnect", working: "Disconnecting…", keep: "Keep it", pose: "gone" } as const;
       return environment
         ? {
@@ -88,8 +92,8 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
       };
     case "moveChats": {
       const { count, shape } = confirmation;
-      const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
-      const rex = source.startsWith("Rex");
+      const rex = confirmation.source.startsWith("Rex");
+      const [source, target] = [named(confirmation.source), named(confirmation.target)];
       const detail =
         shape === "threads"
           ? "Each becomes a thread and uses one AI turn."
@@ -183,13 +187,13 @@ export async function confirmSheet(confirmation: Confirmation, answering: Answer
     case "forget":
     case "unpair": {
       const forget = confirmation.kind === "forget";
-      toast(forget ? `Deleting ${confirmation.name}.` : `Disconnecting ${confirmation.name}.`);
+      toast(forget ? `Deleting ${isolated(confirmation.name)}.` : `Disconnecting ${isolated(confirmation.name)}.`);
       if (forget && answering.openApp === confirmation.id) answering.closeApp();
       await (forget ? props.onForgetApp : props.onUnpairApp)(confirmation.id, confirmation.environment);
       return close();
     }
     case "moveChats": {
-      const [source, target] = [withoutServer(confirmation.source), withoutServer(confirmation.target)];
+      const [source, target] = [named(confirmation.source), named(confirmation.target)];
       close();
       const { count } = confirmation;
       answering.note({

@@ -24,6 +24,31 @@ describe("the main window's frame", () => {
     expect(tab("Activity").getAttribute("aria-pressed")).toBe("true");
   });
 
+  it("shows only the mark while the machine is unknown, and keeps its place and its shade for when it is known", () => {
+    const props = sampleWindowProps({ status: null });
+    const { container, rerender } = render(<MainWindow {...props} />);
+    expect(container.querySelector(".dia-welcome")).toBeTruthy();
+    expect(container.querySelector(".dia-welcome-line")).toBeNull();
+    expect(container.querySelector(".app, header, nav")).toBeNull();
+
+    rerender(<MainWindow {...props} status={sampleStatus()} />);
+    fireEvent.click(tab("Activity"));
+    rerender(<MainWindow {...props} status={null} />);
+    expect(container.querySelector(".app")).toBeNull();
+    rerender(<MainWindow {...props} status={sampleStatus()} />);
+    expect(tab("Activity").getAttribute("aria-pressed")).toBe("true");
+
+    const body = container.querySelector<HTMLElement>(".app > .body");
+    const frames = vi.spyOn(window, "requestAnimationFrame").mockImplementation((step) => {
+      step(0);
+      return 1;
+    });
+    Object.defineProperty(body, "scrollTop", { value: 100 });
+    fireEvent.scroll(body as HTMLElement);
+    expect(container.querySelector<HTMLElement>(".app")?.style.getPropertyValue("--c")).toBe("0.500");
+    frames.mockRestore();
+  });
+
   it("shows a failure above a clean page too, where the body is hidden", () => {
     const { container } = draw({ error: "That isn't a run." });
     expect(container.querySelector(".app")?.hasAttribute("data-clean")).toBe(true);

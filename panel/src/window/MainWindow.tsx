@@ -3,6 +3,7 @@ import { useEffect, useLayoutEffect, useMemo, useReducer, useRef, useState } fro
 import { classes } from "../lib/classes.ts";
 import { useDarkMode } from "../lib/stores.ts";
 import { useLatest } from "../lib/timers.ts";
+import { WelcomeScreen } from "../onboarding/WelcomeScreen.tsx";
 import { BrandMark } from "../ui/StateGlyph.tsx";
 import { type Answering, ConfirmationSheet, confirmSheet, keepSheet } from "./Confirmations.tsx";
 import { SearchPane } from "./chats/ChatsPages.tsx";
@@ -23,8 +24,11 @@ import { useUpdateCheck } from "./useUpdateCheck.ts";
 import type { Confirmation, WindowView } from "./view.ts";
 import "./MainWindow.css";
 
-/** Where the body was scrolled, by page; and the shade that the header takes on as it scrolls. */
-function useScroll(body: { current: HTMLDivElement | null }, key: string) {
+/**
+ * Where the body was scrolled, by page; and the shade that the header takes on as it scrolls. `drawn`: the body is
+ * there, which it is not while the machine is unknown.
+ */
+function useScroll(body: { current: HTMLDivElement | null }, key: string, drawn: boolean) {
   const saved = useRef(new Map<string, number>());
   const last = useRef(key);
   // Before the new page is painted: a frame at the old page's place would flicker, and move what the pointer is on.
@@ -37,7 +41,7 @@ function useScroll(body: { current: HTMLDivElement | null }, key: string) {
   }, [body, key]);
   useEffect(() => {
     const element = body.current;
-    if (!element) return;
+    if (!element || !drawn) return;
     let frame = 0;
     const shade = () => {
       frame = 0;
@@ -52,7 +56,7 @@ function useScroll(body: { current: HTMLDivElement | null }, key: string) {
       element.removeEventListener("scroll", onScroll);
       cancelAnimationFrame(frame);
     };
-  }, [body]);
+  }, [body, drawn]);
 }
 
 async function copied(text: string): Promise<boolean> {
@@ -122,7 +126,7 @@ export function MainWindow(props: MainWindowProps) {
   const foldedHome = folded && cleanHome && !reads.spread;
   const asking = sheet ?? (props.confirmingDisconnect ? ({ kind: "disconnect", opener: null } as const) : null);
   const blocked = !!asking || !!updates.check || reads.blocking;
-  useScroll(body, scrollKey(nav));
+  useScroll(body, scrollKey(nav), !!props.status);
 
   const answering: Answering = {
     props,
@@ -146,6 +150,14 @@ export function MainWindow(props: MainWindowProps) {
   const servingNames = model.apps.filter(({ current }) => current).map(({ name }) => name);
   const onHome = nav.page === "status" && !subPageOpen(nav);
   const bannerTone = onHome || model.tone.tone !== "ok" ? `state-${model.tone.tone}` : null;
+
+  // Nothing is known of the machine yet: only the mark shows, and the window keeps its state for when it is.
+  if (!props.status)
+    return (
+      <div class="tone-room" data-theme={dark ? "dark" : undefined}>
+        <WelcomeScreen line="" onDone={() => {}} />
+      </div>
+    );
 
   return (
     <div class="tone-room" data-theme={dark ? "dark" : undefined}>

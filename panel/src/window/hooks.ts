@@ -17,7 +17,7 @@ export function useConnectGrace(status: Status | null): boolean {
   return phase === "grace" && !status?.paused;
 }
 
-export const slowStartMs = 8000;
+const slowStartMs = 8000;
 
 /** The worker has not come up for a while: only then do the start-now actions show. */
 export function useSlowStart(status: Status | null, tone: MachineState): boolean {
@@ -53,6 +53,16 @@ export function useStopping(onStopRun: (run: string) => unknown) {
     );
   }
   return { stopping, stopRun };
+}
+
+export const copiedMs = 1800;
+
+/** "Copied" shows for a while after the invite reached the clipboard; a second copy starts the while again. */
+export function useCopiedInvite(copyInvite: () => Promise<boolean>): [copied: boolean, copy: () => void] {
+  const [copies, setCopies] = useState(0);
+  useTimeout(() => setCopies(0), copiedMs, copies);
+  const copy = () => void copyInvite().then((copied) => copied && setCopies((count) => count + 1));
+  return [copies > 0, copy];
 }
 
 export const toastMs = 4000;

@@ -18,6 +18,7 @@ import {
   problemWord,
   troubleWord,
   weekOf,
+  windowBadges,
   windowTone,
 } from "./model.ts";
 
@@ -133,5 +134,24 @@ describe("figures and words", () => {
     expect(inviteText(status, aiViews(status))).toBe(
       "I’ve been using Korvi to run apps on my own Claude Code plan instead of paying for credits in every app. Try it: https://korvi.example/r/ada7",
     );
+  });
+});
+
+describe("the badges of the window", () => {
+  it("count every AI set up here, a signed-out one too, and no AI that is not set up", () => {
+    const status = sampleStatus({
+      owner: sampleOwner({ features: ["badges"] }),
+      runtimes: [
+        sampleRuntime("claude-code", "Claude Code"),
+        sampleRuntime("codex", "Codex", { authenticated: false }),
+      ],
+      unusable: [sampleUnusable("gemini", "Gemini", { notSetUp: true })],
+    });
+    const runs = runsOf([sampleEntry({ runId: "r1", runtime: "codex", at: "2026-03-02T09:00:00Z" })]);
+    const badges = windowBadges(status, aiViews(status), runs, Date.parse("2026-03-03T09:00:00Z")) ?? [];
+    const byId = new Map(badges.map((badge) => [badge.id, badge]));
+    expect([...byId.keys()].filter((id) => id.startsWith("met-"))).toEqual(["met-claude-code", "met-codex"]);
+    expect(byId.get("met-codex")?.earned).toBe(true);
+    expect(byId.get("ais-2")?.earned).toBe(true);
   });
 });

@@ -209,10 +209,13 @@ export function namesInWords(names: readonly string[]): string {
   return `${names.slice(0, -1).join(", ")} and ${names.at(-1)}`;
 }
 
-/** The badges, where the account has them: from the paired apps, the AIs set up here, the folders with rules and every run. */
+/**
+ * The badges, where the account has them: from the paired apps, the AIs set up here, the folders with rules and every
+ * run. An AI that is signed out for now is still set up, and keeps what it earned.
+ */
 export function windowBadges(status: Status | null, ais: readonly AiView[], runs: readonly Run[], now: number) {
   if (!status?.owner?.signedIn || !hasFeature(status, "badges")) return null;
-  const ready = ais.filter((ai) => ai.installed && !ai.notSetUp && !isSignedOut(ai));
+  const ready = ais.filter((ai) => ai.installed && !ai.notSetUp);
   return compute_badges(
     {
       apps: status.apps,

@@ -20,6 +20,17 @@ test.each([
   expect(result.current.check).toEqual(end);
 });
 
+test("an update announced while a check runs waits for the check's pause", async () => {
+  const base = { onCheckUpdate: async () => "2.0", onRestartToUpdate: vi.fn() };
+  const { result, rerender } = renderHook((more: object) => useUpdateCheck({ ...base, ...more }), { initialProps: {} });
+  act(() => result.current.open());
+  rerender({ update: "2.0" });
+  await pass(1099);
+  expect(result.current.check).toEqual({ at: "checking" });
+  await pass(1);
+  expect(result.current.check).toEqual({ at: "ready", version: "2.0" });
+});
+
 test("a closed sheet stays closed until the update is ready", async () => {
   const base = { onCheckUpdate: async () => null, onRestartToUpdate: vi.fn() };
   const { result, rerender } = renderHook((more: object) => useUpdateCheck({ ...base, ...more }), { initialProps: {} });

@@ -39,7 +39,8 @@ export function useUpdateCheck(updates: Updates) {
   useEffect(() => {
     if (!update || !canRestart || shown.current.has(update)) return;
     shown.current.add(update);
-    setCheck({ at: "ready", version: update });
+    // The program announces what a check found before the check answers: the check still keeps its pause.
+    setCheck((now) => (now?.at === "checking" ? now : { at: "ready", version: update }));
   }, [update, canRestart]);
 
   const checkNow = async () => {

@@ -54,11 +54,50 @@ void WebView::load(Bridge& bridge, EventLoop& loop) {
   webkit_web_view_load_uri(get(), start_address_.c_str());
 }
 
-// The payload travels as data, so nothing in it can become script.
+WebView::~WebView() { g_cancellable_cancel(stopping_.get()); }
+
+// In order, and to each listener one batch at a time: what comes while the page is busy waits for the next.
 void WebView::deliver(const std::string& listener, const std::string& payload) {
-  auto* arguments = g_variant_new_parsed("{'listener': <%s>, 'payload': <%s>}", listener.c_str(), payload.c_str());
-  webkit_web_view_call_async_javascript_function(get(), "korviDeliver(listener, payload)", -1, arguments, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr);
+  auto& backlog = backlogs_[listener];
+  backlog.payloads.push_back(payload);
+  if (!backlog.in_flight) send_waiting(listener);
+}
+
+namespace {
+
+struct Delivery {
+  WebView* view;
+  std::string listener;
+};
+
+}  // namespace
+
+// The payloads travel as data, so nothing in them can become script.
+void WebView::send_waiting(const std::string& listener) {
+  auto& backlog = backlogs_.at(listener);
+  if (backlog.payloads.empty()) {
+    backlogs_.erase(listener);
+    return;
+  }
+  backlog.in_flight = true;
+  const auto payloads = fmt::format("[{}]", fmt::join(std::exchange(backlog.payloads, {}), ","));
+  auto* arguments = g_variant_new_parsed("{'listener': <%s>, 'payloads': <%s>}", listener.c_str(), payloads.c_str());
+  webkit_web_view_call_async_javascript_function(get(), "korviDeliver(listener, payloads)", -1, arguments, nullptr,
+                                                 nullptr, stopping_.get(), &WebView::on_delivered,
+                                                 new Delivery{this, listener});
+}
+
+void WebView::on_delivered(GObject* view, GAsyncResult* result, gpointer delivery) {
+  const std::unique_ptr<Delivery> done(static_cast<Delivery*>(delivery));
+  GError* error = nullptr;
+  const Owned<JSCValue> value(
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error));
+  // A page that failed or was reloaded took what it could; only the end of the view stops the rest.
+  const bool stopped = error != nullptr && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+  g_clear_error(&error);
+  if (stopped) return;
+  done->view->backlogs_.at(done->listener).in_flight = false;
+  done->view->send_waiting(done->listener);
 }
 
 gboolean WebView::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply) {

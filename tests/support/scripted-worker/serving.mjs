@@ -22,7 +22,17 @@ function report({ brokers, runtimes }) {
   }
 }
 
-const cues = { crash, report: () => report(readScenario()) };
+/** Lines without end on both streams, as fast as the program takes them in, yielding now and then to the cues. */
+async function flood() {
+  for (let line = 0; ; line += 1) {
+    const text = `[korvi] flood line ${line}\n`;
+    process.stdout.write(text);
+    process.stderr.write(text);
+    if (line % 100 === 0) await new Promise((going) => setImmediate(going));
+  }
+}
+
+const cues = { crash, flood: () => void flood(), report: () => report(readScenario()) };
 
 export async function serve(scenario) {
   if (readState().pairings.length === 0) refuse("This machine has no pairing to serve.");

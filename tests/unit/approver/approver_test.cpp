@@ -1,6 +1,9 @@
 #include "approver/approver.hpp"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 #include "approver/socket.hpp"
 #include "support/fakes.hpp"
@@ -68,6 +71,68 @@ TEST_F(Approvals, EachRequestGetsItsOwnFirstAnswer) {
       R"({"approvalId":"b","decision":"allow","folder":false,"reason":"Approved in the Korvi app.","remember":true})"
       "\n");
   EXPECT_THAT(gone, testing::UnorderedElementsAre("a", "b"));
+}
+
+// A process of its own that asks all at once, each request on a connection of its own, and then writes down every
+// reply, one line each, in the order of the requests.
+pid_t ask_at_once(const fs::path& socket_path, int count, const fs::path& replies) {
+  const pid_t asker = ::fork();
+  if (asker != 0) return asker;
+  sockaddr_un address{.sun_family = AF_UNIX};
+  socket_path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+  std::vector<int> connections;
+  for (int index = 0; index < count; ++index) {
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(2);
+    const auto line = Json{{"approvalId", fmt::format("r{}", index)}, {"tool", "Bash"}, {"input", index}}.dump() + "\n";
+    if (::write(connection, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(3);
+    connections.push_back(connection);
+  }
+  std::string all;
+  for (const int connection : connections) {
+    std::array<char, 512> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(connection, buffer.data(), buffer.size())) > 0) all.append(buffer.data(), got);
+    if (!all.ends_with('\n')) all += '\n';
+  }
+  ::_exit(write_file(replies, all) ? 0 : 4);
+}
+
+TEST_F(Approvals, AThousandAtOnceEachGetTheirOwnAnswer) {
+  constexpr int count = 1'000;
+  serve();
+  const auto replies = root / "replies";
+  const auto asker = ask_at_once(path, count, replies);
+  ASSERT_GT(asker, 0);
+  ASSERT_TRUE(run_until([&] { return shown.size() == count; }));
+
+  std::set<std::string> ids;
+  for (const auto& request : shown) ids.insert(request["approvalId"]);
+  ASSERT_EQ(ids.size(), count);
+  // Answered in another order than they came, each in a way of its own.
+  std::string expected;
+  for (int index = 0; index < count; ++index) {
+    const auto id = fmt::format("r{}", index);
+    const bool allowed = index % 3 == 0;
+    const bool remember = index % 2 == 0;
+    const bool folder = index % 5 == 0;
+    expected += Json{{"approvalId", id},
+                     {"decision", allowed ? "allow" : "deny"},
+                     {"folder", allowed && folder},
+                     {"reason", allowed ? "Approved in the Korvi app." : "Declined in the Korvi app."},
+                     {"remember", allowed && remember}}
+                    .dump() +
+                "\n";
+  }
+  for (int index = count - 1; index >= 0; --index) {
+    const auto decision = index % 3 == 0 ? "allow" : index % 3 == 1 ? "deny" : "maybe";
+    approver.answer_approval(fmt::format("r{}", index), decision, index % 2 == 0, index % 5 == 0);
+  }
+  int ended = 0;
+  ASSERT_TRUE(run_until([&] { return ::waitpid(asker, &ended, WNOHANG) == asker; }));
+  ASSERT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 0) << ended;
+  EXPECT_EQ(read_file(replies).value(), expected);
+  EXPECT_EQ(gone.size(), count);
 }
 
 TEST_F(Approvals, ASecondRequestUnderAWaitingIdIsDeniedUnseen) {

@@ -113,11 +113,15 @@ TEST_F(PolicyEditing, AFullDiskOrAKillLeavesTheOldFileWhole) {
   EXPECT_FALSE(status().policy->browser);
   EXPECT_EQ(files_in_home(), 1);
 
+  // The signal's own action ends the process inside the write. A handler of ours would never run under ThreadSanitizer,
+  // which defers signals, and in a child forked from threads never delivers them.
   const auto die_while_writing = [&] {
-    const FullDisk full([](int) { std::raise(SIGKILL); });
+    const rlimit no_core_file{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core_file);
+    const FullDisk full(SIG_DFL);
     (void)change_rules_file(file, changes::Browser{true}, {});
   };
-  EXPECT_EXIT(die_while_writing(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(die_while_writing(), testing::KilledBySignal(SIGXFSZ), "");
   EXPECT_EQ(read_file(file), old);
   EXPECT_EQ(set(changes::Browser{true}), "");
   EXPECT_EQ(saved()["denyTools"], Json{"Bash"});

@@ -1,6 +1,7 @@
 #include "worker/supervision.hpp"
 
 #include <csignal>
+#include <random>
 
 #include "support/worker_sandbox.hpp"
 #include "worker/commands.hpp"
@@ -34,6 +35,26 @@ struct Supervision : WorkerSandbox {
   std::string script = resources / "runtime/worker.mjs";
 };
 
+// The processes whose parent is this one, but for those already there: id, name and state ("Z" for a zombie).
+std::vector<std::string> our_children(const std::vector<std::string>& known = {}) {
+  std::vector<std::string> children;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const auto stat = read_file(entry.path() / "stat");
+    if (!stat) continue;
+    // After the name, which may hold spaces and brackets: the state, then the parent.
+    std::istringstream rest(stat->substr(stat->rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    const auto id = entry.path().filename().string() + " ";
+    if (parent == ::getpid() && std::ranges::none_of(known, [&](const auto& old) { return old.starts_with(id); }))
+      children.push_back(stat->substr(0, stat->rfind(')') + 1) + " " + state);
+  }
+  return children;
+}
+
+std::size_t open_descriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); }
+
 TEST_F(Supervision, RestartsAKilledWorkerWithBackOff) {
   ASSERT_TRUE(run(pair(worker, "https://b.example", "n0nce")));
   ASSERT_TRUE(run_until([&] { return !worker_runs().empty(); }));
@@ -51,6 +72,73 @@ TEST_F(Supervision, RestartsAKilledWorkerWithBackOff) {
   }
   EXPECT_EQ(worker_runs().front(), "login --no-browser --broker https://b.example --pair-nonce n0nce");
   EXPECT_EQ(worker_runs().back(), "");
+}
+
+TEST_F(Supervision, AStormOfStartsPausesStopsAndCrashesLeavesNothingBehind) {
+  // A worker that crashes at once while "crash" is there, and otherwise says something and stays.
+  script_worker(R"(""|login) [ -e crash ] && { echo 'going down' >&2; exit 3; }; echo 'serving' >&2; stay;;)");
+  const auto descriptors = open_descriptors();
+  const auto earlier = our_children();  // when tests share the process
+  const auto seed = std::random_device{}();
+  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  std::mt19937 random(seed);
+  std::size_t spawned = 0;
+  std::size_t done = 0;
+  const auto launch = [&](Task<> step) {
+    ++spawned;
+    asio::co_spawn(tasks.executor(), std::move(step), [&](auto, auto...) { ++done; });
+  };
+  // A pairing start, unlike a plain one, needs no paired status, which stops and probes keep changing.
+  const auto start = [](Worker& supervised, bool pairing) -> Task<> {
+    (void)co_await (pairing ? pair(supervised, "https://b.example", std::nullopt) : reconnect(supervised));
+  };
+  // As its callers do, it probes afterwards: the empty status it leaves would refuse every start.
+  const auto stop = [](Worker& supervised) -> Task<> {
+    co_await stop_worker(supervised);
+    co_await probe_worker(supervised);
+  };
+
+  {
+    const auto busy = asio::make_work_guard(tasks.loop());
+    tasks.loop().restart();
+    for (int step = 0; step < 300; ++step) {
+      switch (random() % 8) {
+        case 0:
+        case 1:
+        case 2:
+          launch(start(worker, random() % 2 == 0));
+          break;
+        case 3:
+          launch(pause(worker));
+          break;
+        case 4:
+          launch(stop(worker));
+          break;
+        case 5:
+          if (worker.state.worker) worker.state.worker->send(SIGKILL);
+          break;
+        case 6:
+          if (!fs::remove(home / "crash")) write_file(home / "crash", "").value();
+          break;
+        case 7:
+          clock.advance(30s);
+          break;
+      }
+      // Lets the processes get on a little between steps, by a different amount each time.
+      tasks.loop().run_for(std::chrono::microseconds(random() % 10'000));
+    }
+  }
+  ASSERT_TRUE(run_until([&] { return done == spawned; }));
+  // Whatever restart is still due finds that the worker was stopped.
+  run(pause(worker));
+  clock.advance(60s);
+
+  EXPECT_TRUE(run_until([&] { return our_children(earlier).empty(); }))
+      << testing::PrintToString(our_children(earlier));
+  EXPECT_TRUE(run_until([&] { return open_descriptors() == descriptors; }))
+      << open_descriptors() << " descriptors, " << descriptors << " before";
+  EXPECT_TRUE(status().paused && !status().running);
+  EXPECT_FALSE(path_exists(pid_file));
 }
 
 TEST_F(Supervision, HearsOnAfterALineThatIsNotText) {

@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { afterEach, expect, test, vi } from "vitest";
+import { isolated } from "../../lib/words.ts";
 import { AiWallet, type WalletCard } from "./AiWallet.tsx";
 
 afterEach(() => void vi.unstubAllGlobals());
@@ -38,11 +39,11 @@ test("a press focuses a card in front, the focused card opens, and Escape lets g
   };
   const { onOpen, onFocus } = show({ shares, onSeeRuns: vi.fn() });
   expect(order()).toEqual(["b", "c", "a"]);
-  fireEvent.click(screen.getByRole("button", { name: "Show B" }));
+  fireEvent.click(screen.getByRole("button", { name: `Show ${isolated("B")}` }));
   expect(order()).toEqual(["c", "a", "b"]);
   expect(stored()).toEqual(["c", "a", "b"]);
   expect(onFocus).toHaveBeenLastCalledWith("b");
-  const panel = screen.getByRole("region", { name: "Latest runs on B" });
+  const panel = screen.getByRole("region", { name: `Latest runs on ${isolated("B")}` });
   expect(panel.textContent).toContain("Fieldnotes75%");
   expect(panel.textContent).toContain("…Other25%");
   expect(panel.style.height).toBe(`${34 + 38 * 2 + 38}px`);
@@ -58,11 +59,11 @@ test("a press focuses a card in front, the focused card opens, and Escape lets g
 
 test("with nothing used, the focused panel says so, and its open button lets go and opens", () => {
   const { onOpen, onFocus } = show();
-  fireEvent.click(screen.getByRole("button", { name: "Show C" }));
+  fireEvent.click(screen.getByRole("button", { name: `Show ${isolated("C")}` }));
   expect(screen.getByRole("region").textContent).toContain("Nothing used it this week");
   expect(screen.queryByRole("button", { name: "See runs" })).toBeNull();
   const open = screen
-    .getAllByRole("button", { name: "Open C" })
+    .getAllByRole("button", { name: `Open ${isolated("C")}` })
     .find((button) => button.classList.contains("deck-open"));
   fireEvent.click(open as HTMLElement);
   expect(onOpen).toHaveBeenLastCalledWith("c");
@@ -74,13 +75,13 @@ test("a warned card stays in front, and opens at once while nothing is focused",
   const { onOpen } = show({ cards: [card("a", { warn: true, warnWord: "Signed out" }), card("b"), card("c")] });
   expect(order()).toEqual(["b", "c", "a"]);
   expect(screen.getByText("Signed out")).toBeTruthy();
-  fireEvent.click(screen.getByRole("button", { name: "Show A" }));
+  fireEvent.click(screen.getByRole("button", { name: `Show ${isolated("A")}` }));
   expect(onOpen).toHaveBeenCalledWith("a");
 });
 
 test("a drag moves a card to the nearest place, stores it, and its click does nothing else", () => {
   const { onOpen, onFocus } = show();
-  const back = screen.getByRole("button", { name: "Show B" });
+  const back = screen.getByRole("button", { name: `Show ${isolated("B")}` });
   fireEvent.pointerDown(back, { button: 0, pointerId: 1, clientX: 10, clientY: 0 });
   fireEvent.pointerMove(back, { buttons: 1, pointerId: 1, clientX: 10, clientY: 4 });
   expect(back.classList.contains("is-dragged")).toBe(false);
@@ -97,10 +98,10 @@ test("a drag moves a card to the nearest place, stores it, and its click does no
 test("in direct mode every press opens, and a swipe or the keys turn the deck after it leaves", () => {
   vi.useFakeTimers();
   const { onOpen } = show({ direct: true }, false);
-  fireEvent.click(screen.getByRole("button", { name: "Open B" }));
+  fireEvent.click(screen.getByRole("button", { name: `Open ${isolated("B")}` }));
   expect(onOpen).toHaveBeenCalledWith("b");
 
-  const front = screen.getByRole("button", { name: "Open A" });
+  const front = screen.getByRole("button", { name: `Open ${isolated("A")}` });
   fireEvent.pointerDown(front, { button: 0, pointerId: 2, clientX: 200, clientY: 0 });
   fireEvent.pointerMove(front, { buttons: 1, pointerId: 2, clientX: 140, clientY: 6 });
   fireEvent.pointerUp(front, { pointerId: 2 });

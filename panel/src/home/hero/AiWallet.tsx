@@ -7,6 +7,7 @@ import { resetText, shownPercent } from "../../lib/limits.ts";
 import { prefersReducedMotion } from "../../lib/motion.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { useLatest } from "../../lib/timers.ts";
+import { isolated } from "../../lib/words.ts";
 import { toolMarks } from "../../ui/logos.ts";
 import { initialOf, LogoTile } from "../../ui/tiles.tsx";
 import { CountUp } from "./CountUp.tsx";
@@ -84,8 +85,8 @@ function peekOf(element: Element | null): number {
 }
 
 const cardLabel = (card: WalletCard, focused: string | null, direct: boolean) => {
-  if (direct || focused === card.id) return `Open ${card.name}`;
-  return focused ? "Show all" : `Show ${card.name}`;
+  if (direct || focused === card.id) return `Open ${isolated(card.name)}`;
+  return focused ? "Show all" : `Show ${isolated(card.name)}`;
 };
 
 export function AiWallet(props: AiWalletProps) {
@@ -295,7 +296,7 @@ export function AiWallet(props: AiWalletProps) {
       {focusedCard && (
         <section
           class="deck-panel"
-          aria-label={`Latest runs on ${focusedCard.name}`}
+          aria-label={`Latest runs on ${isolated(focusedCard.name)}`}
           style={{ height: `${panelHeight(direct, focusedShares.length)}px` }}
         >
           {!direct && (
@@ -320,7 +321,7 @@ export function AiWallet(props: AiWalletProps) {
               onOpen(focusedCard.id);
             }}
           >
-            Open {focusedCard.name}
+            {`Open ${isolated(focusedCard.name)}`}
           </button>
         </section>
       )}

@@ -3,6 +3,7 @@ import type { TargetedPointerEvent } from "preact";
 import { useState } from "preact/hooks";
 import { shownPercent } from "../../lib/limits.ts";
 import { prefersReducedMotion } from "../../lib/motion.ts";
+import { isolated } from "../../lib/words.ts";
 import { logoFor } from "../../ui/logos.ts";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { initialOf } from "../../ui/tiles.tsx";
@@ -13,7 +14,7 @@ const radii = [70, 53, 36, 19];
 const emptyRadius = 74;
 const stroke = 10;
 /** Pixels to a unit of the 160-unit square. */
-export const medalScale = 1.5;
+const medalScale = 1.5;
 const centre = 80;
 
 /** The disc fills what the innermost ring leaves, in pixels. */
@@ -109,7 +110,7 @@ export function Medal({ state, medal, rings, used }: Props) {
   const summary = rings
     .map(({ ai, left }) => {
       const percent = shownPercent(left, used);
-      return used ? `${ai.name} ${percent}% used` : `${ai.name} ${percent}% left`;
+      return used ? `${isolated(ai.name)} ${percent}% used` : `${isolated(ai.name)} ${percent}% left`;
     })
     .join(", ");
 

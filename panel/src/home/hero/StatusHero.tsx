@@ -2,6 +2,7 @@
 import { useState } from "preact/hooks";
 import { resetText, shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
+import { isolated } from "../../lib/words.ts";
 import { LogoTile } from "../../ui/tiles.tsx";
 import { AiWallet, type RecentRun, type Share, type WalletCard } from "./AiWallet.tsx";
 import {
@@ -215,7 +216,7 @@ function UsageBar({ segments }: { segments: readonly Segment[] }) {
       <div
         class="nx-usage-track"
         role="img"
-        aria-label={segments.map(({ name, used }) => `${name} ${used}% used`).join(", ")}
+        aria-label={segments.map(({ name, used }) => `${isolated(name)} ${used}% used`).join(", ")}
         onPointerLeave={() => setTip(null)}
       >
         {segments.map(

@@ -3,6 +3,7 @@ import { cardTint } from "../../lib/ais.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { minutesText } from "../../lib/times.ts";
+import { isolated } from "../../lib/words.ts";
 import { LogoTile } from "../../ui/tiles.tsx";
 import { type HeroAi, heroFacts, placed, type Week } from "./heroModel.ts";
 import { UsedLeftFlip } from "./UsedLeftFlip.tsx";
@@ -75,8 +76,8 @@ function WeekCard({
   const [figure, words] = !ai.installed
     ? ["—", ai.name]
     : left !== null
-      ? [`${shownPercent(left, used)}%`, `${ai.name} ${used ? "used" : "left"}`]
-      : [String(tasks), `${ai.name} ${tasks === 1 ? "task" : "tasks"}`];
+      ? [`${shownPercent(left, used)}%`, used ? `${isolated(ai.name)} used` : `${isolated(ai.name)} left`]
+      : [String(tasks), tasks === 1 ? `${isolated(ai.name)} task` : `${isolated(ai.name)} tasks`];
   return (
     <li>
       <button

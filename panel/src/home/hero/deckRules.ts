@@ -1,8 +1,8 @@
 // The card deck's rules, apart from its events: focus, dragging to a place, rotating, the wheel, and tilt.
 
-export const dragStart = 5;
-export const swipeStart = 8;
-export const swipeRotates = 50;
+const dragStart = 5;
+const swipeStart = 8;
+const swipeRotates = 50;
 const stretch = 0.25;
 
 export type Press = "focus" | "open" | "unfocus";
@@ -50,7 +50,7 @@ export const swipeTurn = (dx: number): Turn | null =>
   Math.abs(dx) >= swipeRotates ? (dx < 0 ? "left" : "right") : null;
 
 /** A horizontal wheel or touchpad gesture, read as turns. */
-export interface Wheel {
+interface Wheel {
   sum: number;
   at: number;
   lockedUntil: number;

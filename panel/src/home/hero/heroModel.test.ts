@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { resetText } from "../../lib/limits.ts";
+import { isolated } from "../../lib/words.ts";
 import { countUpAt } from "./CountUp.tsx";
 import {
   discReset,
@@ -60,9 +61,19 @@ describe("the hero's facts", () => {
   });
 
   test.each([
-    ["with used chosen, 30% left reads as 70% used", "a", true, { figure: "70%", words: "of a’s week used" }],
-    ["with left chosen it reads as what is left", "a", false, { figure: "30%", words: "of a’s week left" }],
-    ["an AI without a week counts its tasks", "n", true, { figure: "1", words: "task on n this week" }],
+    [
+      "with used chosen, 30% left reads as 70% used",
+      "a",
+      true,
+      { figure: "70%", words: `of ${isolated("a")}’s week used` },
+    ],
+    [
+      "with left chosen it reads as what is left",
+      "a",
+      false,
+      { figure: "30%", words: `of ${isolated("a")}’s week left` },
+    ],
+    ["an AI without a week counts its tasks", "n", true, { figure: "1", words: `task on ${isolated("n")} this week` }],
     ["nothing focused takes the average", null, true, { figure: "50%", words: "of the week used" }],
   ])("%s", (_, focus, used, expected) => {
     const facts = heroFacts([ai("a", [weekly(70)]), ai("b", [weekly(30)]), ai("n", null)]);

@@ -100,12 +100,16 @@ export function headline(
   if (focused && focused.left !== null) {
     const percent = shownPercent(focused.left, used);
     const { name } = focused.ai;
-    return { percent, figure: `${percent}%`, words: used ? `of ${name}’s week used` : `of ${name}’s week left` };
+    return {
+      percent,
+      figure: `${percent}%`,
+      words: used ? `of ${isolated(name)}’s week used` : `of ${isolated(name)}’s week left`,
+    };
   }
   if (focused) {
     const count = tasks[focused.ai.id] ?? 0;
     const { name } = focused.ai;
-    const words = count === 1 ? `task on ${name} this week` : `tasks on ${name} this week`;
+    const words = count === 1 ? `task on ${isolated(name)} this week` : `tasks on ${isolated(name)} this week`;
     return { percent: null, figure: String(count), words };
   }
   if (facts.average !== null) {

@@ -1,7 +1,7 @@
 // Reading pictures' pixels: an icon's average colour, and the empty margins of a screenshot.
 import { useEffect, useState } from "preact/hooks";
 
-export const unknownColour = "#8e8e93";
+const unknownColour = "#8e8e93";
 
 /** The average of the opaque pixels that are neither near white nor near black; RGBA bytes in. */
 export function averageColour(pixels: Uint8ClampedArray | readonly number[]): string {

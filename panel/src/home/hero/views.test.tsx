@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { afterEach, describe, expect, test, vi } from "vitest";
+import { isolated } from "../../lib/words.ts";
 import { CountUp } from "./CountUp.tsx";
 import type { Fix, HeroAi } from "./heroModel.ts";
 import { PokeTile } from "./PokeTile.tsx";
@@ -64,10 +65,12 @@ describe("the status hero", () => {
 
   test("focusing a card in the deck speaks of that AI", () => {
     hero({ wallet: true });
-    fireEvent.click(screen.getByRole("button", { name: "Show Codex" }));
-    expect(text(".nx-headline")).toBe("20% of Codex’s week used");
+    fireEvent.click(screen.getByRole("button", { name: `Show ${isolated("Codex")}` }));
+    expect(text(".nx-headline")).toBe(`20% of ${isolated("Codex")}’s week used`);
     expect(text(".nx-actions")).toContain("3 tasks");
-    expect(screen.getByRole("img", { name: "Claude Code 70% used, Codex 20% used" })).toBeTruthy();
+    expect(
+      screen.getByRole("img", { name: `${isolated("Claude Code")} 70% used, ${isolated("Codex")} 20% used` }),
+    ).toBeTruthy();
   });
 
   test("a warned card runs its fix once, and the fix pill offers to open the terminal again", () => {
@@ -80,7 +83,7 @@ describe("the status hero", () => {
       mark: "attention",
     });
     expect(text(".nx-head")).toBe("Needs you\u2068Codex\u2069 is signed out.");
-    const card = screen.getByRole("button", { name: "Show Codex" });
+    const card = screen.getByRole("button", { name: `Show ${isolated("Codex")}` });
     expect(card.textContent).toContain("Signed out");
     fireEvent.click(card);
     fireEvent.click(card);

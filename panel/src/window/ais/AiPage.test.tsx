@@ -2,6 +2,7 @@ import { fireEvent, render, screen, within } from "@testing-library/preact";
 import { describe, expect, it, vi } from "vitest";
 import { samplePolicy, sampleStatus } from "../../../gallery/samples.ts";
 import type { Policy } from "../../lib/policy.ts";
+import { isolated } from "../../lib/words.ts";
 import type { Nav } from "../navigation.ts";
 import type { MainWindowProps } from "../props.ts";
 import { AiHeader, AiPage } from "./AiPage.tsx";
@@ -217,7 +218,7 @@ describe("the set-up sheet", () => {
     const props = spies();
     const view = aisView(props, { openAi: "gemini" });
     const { rerender } = render(<SetupSheet view={view} />);
-    expect(screen.getByRole("dialog", { name: "Sign in to Gemini" })).toBeTruthy();
+    expect(screen.getByRole("dialog", { name: `Sign in to ${isolated("Gemini")}` })).toBeTruthy();
     expect(view.nav.setupAi).toBe("gemini");
     fireEvent.click(screen.getByRole("button", { name: "Open Terminal" }));
     expect(props.onSignIn).toHaveBeenCalledWith("gemini");
@@ -227,7 +228,7 @@ describe("the set-up sheet", () => {
       view.nav,
     );
     rerender(<SetupSheet view={signedIn} />);
-    expect(screen.getByRole("dialog", { name: "Gemini is ready" })).toBeTruthy();
+    expect(screen.getByRole("dialog", { name: `${isolated("Gemini")} is ready` })).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Done" }));
     expect(signedIn.nav.openAi).toBeNull();
   });

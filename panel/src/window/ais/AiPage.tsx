@@ -50,7 +50,7 @@ function HeaderAction({ view, ai }: { view: WindowView; ai: AiView }) {
 }
 
 /** The AI's logo, name, state line and action, over its three facts. */
-export function AiSummary({ view, ai }: { view: WindowView; ai: AiView }) {
+function AiSummary({ view, ai }: { view: WindowView; ai: AiView }) {
   return (
     <div class="aic-summary">
       <div class="aic-head">

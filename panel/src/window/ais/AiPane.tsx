@@ -25,7 +25,7 @@ import { closeAiPage } from "./aiTransition.ts";
 const auto = { value: "", short: "Auto", said: "Auto" };
 
 /** Everything the pane is given; usage opens on a page of its own. */
-export function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAiPageProps {
+function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAiPageProps {
   const { props, model } = view;
   const policy = props.status?.policy;
   const models = aiModels(ai, policy);

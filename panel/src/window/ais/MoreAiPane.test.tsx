@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, within } from "@testing-library/preact";
 import { expect, it, vi } from "vitest";
-import { MoreAiPane, MoreAiTabs } from "./MoreAiPane.tsx";
+import { MoreAiPane } from "./MoreAiPane.tsx";
 import { aisView } from "./sampleAis.ts";
 
 it("lists the AIs here with their plans and troubles, and opens one in place of More AI", () => {
@@ -29,12 +29,9 @@ it("sets up an available AI through the add sheet, and goes back", () => {
   expect(view.nav.addingAi).toBe(false);
 });
 
-it("switches its tabs, and draws them only while no AI page lies over it", () => {
+it("switches between what can be added and the AIs here", () => {
   const view = aisView({}, { addingAi: true });
-  const { unmount } = render(<MoreAiTabs view={view} />);
-  fireEvent.click(screen.getByRole("tab", { name: "Yours" }));
+  render(<MoreAiPane view={view} />);
+  fireEvent.click(screen.getByRole("tab", { name: /Yours/ }));
   expect(view.nav.addingTab).toBe("yours");
-  unmount();
-  const { container } = render(<MoreAiTabs view={aisView({}, { addingAi: true, openAi: "codex" })} />);
-  expect(container.childElementCount).toBe(0);
 });

@@ -4,7 +4,6 @@ import { SubscriptionsPage, type SubscriptionsTab } from "../../ais/Subscription
 import { baseId } from "../../lib/ais.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
-import { ChipTabs } from "../../ui/ChipTabs.tsx";
 import { addEntries } from "../home/actions.ts";
 import { homeAis } from "../home/homeRules.ts";
 import { addableAis, weekLeftOf } from "../model.ts";
@@ -50,15 +49,4 @@ export function MoreAiPane({ view }: { view: WindowView }) {
       onBack={() => view.go({ set: { addingAi: false } })}
     />
   );
-}
-
-const tabs = [
-  { id: "available", label: "Available" },
-  { id: "yours", label: "Yours" },
-] as const;
-
-/** The frame's tab bar of More AI, while no AI page lies over it. */
-export function MoreAiTabs({ view }: { view: WindowView }) {
-  if (!view.nav.addingAi || view.nav.openAi) return null;
-  return <ChipTabs id="more-ai" label="More AI" tabs={tabs} on={view.nav.addingTab} onPick={setTab(view)} />;
 }

@@ -1,7 +1,7 @@
 // An AI's models as its pages choose among them: the default, the allowed list and efforts, and the rows.
 import { type AiView, cliDefaultModel } from "../../lib/ais.ts";
-import { logoIdFor, modelNameParts } from "../../lib/modelNames.ts";
-import { formatBytes } from "../../lib/numbers.ts";
+import { modelDisplay, modelFamily } from "../../lib/modelNames.ts";
+import { sizeText } from "../../lib/numbers.ts";
 import type { Policy } from "../../lib/policy.ts";
 import { entryOf } from "../../lib/words.ts";
 import { groupModelNames, type ModelName } from "../../permissions/modelRows.ts";
@@ -39,7 +39,7 @@ export function aiModels(ai: Ai, policy: Policy | null | undefined): AiModels {
   return { groups, chosenId, chosen, allowed, efforts: entryOf(policy?.allowEfforts, ai.id) ?? {} };
 }
 
-export const isAllowed = (models: AiModels, key: string) => models.allowed.length === 0 || models.allowed.includes(key);
+const isAllowed = (models: AiModels, key: string) => models.allowed.length === 0 || models.allowed.includes(key);
 
 export interface PickOption {
   value: string;
@@ -148,9 +148,9 @@ export interface LocalRow {
 export function localRows(ai: Pick<AiView, "models" | "detail" | "defaultModel">): LocalRow[] {
   return ai.models.map((id) => {
     const detail = entryOf(ai.detail, id);
-    const shown = modelNameParts(id);
+    const shown = modelDisplay(id);
     const size = detail?.parameters || shown.size;
-    const line = [size, formatBytes(detail?.size), detail?.quantization].filter(Boolean).join(" · ") || null;
-    return { id, name: shown.name || id, line, family: logoIdFor(id), on: ai.defaultModel === id };
+    const line = [size, sizeText(detail?.size), detail?.quantization].filter(Boolean).join(" · ") || null;
+    return { id, name: shown.name || id, line, family: modelFamily(id), on: ai.defaultModel === id };
   });
 }

@@ -1,6 +1,6 @@
 // Which AI an AI page shows, its tabs and which view it takes, and the words and figures around it.
 
-import { type AiView, aiState, baseId, canChooseModel, costWords } from "../../lib/ais.ts";
+import { type AiView, aiState, canChooseModel, costWords } from "../../lib/ais.ts";
 import { shownPercent, usedOf, weeklyWindow } from "../../lib/limits.ts";
 import type { Run } from "../../lib/runs.ts";
 import type { LimitWindow } from "../../lib/status.ts";
@@ -30,7 +30,7 @@ export const isLocal = (ai: Pick<AiView, "choosesModel">) => ai.choosesModel;
 
 const needsNoSignIn = ({ known }: Pick<AiView, "known">) => !known?.signIn && !!known?.signInNote;
 
-export const isUsable = (ai: AiView) => ai.installed && (ai.authenticated === true || needsNoSignIn(ai));
+const isUsable = (ai: AiView) => ai.installed && (ai.authenticated === true || needsNoSignIn(ai));
 
 /** Known to the catalogue, but not something Korvi can run yet. */
 export const comingSoon = ({ known }: Pick<AiView, "known">) => !!known && !known.supported;
@@ -45,10 +45,10 @@ export function aiTabs(ai: AiView): AiTab[] {
 }
 
 /** A supported AI that still has to be got or set up; one that needs no sign-in is set up once it is here. */
-export const wantsSetup = (ai: AiView) =>
+const wantsSetup = (ai: AiView) =>
   !!ai.known?.supported && (!ai.installed || ai.notSetUp) && !(ai.installed && needsNoSignIn(ai));
 
-export function findAi(model: Pick<WindowModel, "ais" | "missing">, id: string): AiView | null {
+function findAi(model: Pick<WindowModel, "ais" | "missing">, id: string): AiView | null {
   return model.ais.find((ai) => ai.id === id) ?? model.missing.find((ai) => ai.id === id) ?? null;
 }
 
@@ -248,5 +248,3 @@ export function mineWords(ai: AiView, isDefault: boolean): MineWords {
   const sub = [plan, isDefault && "Default"].filter(Boolean).join(" · ") || null;
   return { sub, value: trouble ?? (isLocal(ai) ? "Free" : "Ready"), trouble: trouble !== null };
 }
-
-export const kindOf = (ai: Pick<AiView, "id">) => baseId(ai.id);

@@ -24,6 +24,7 @@ import {
   shortName,
   showsImportPanel,
 } from "./chatsRules.ts";
+import { FolderMenu, FolderNoteLine } from "./FolderMenu.tsx";
 import { importChats, useImport } from "./importing.ts";
 import "./ChatsTab.css";
 
@@ -282,6 +283,7 @@ export function ChatsTab({ view }: { view: WindowView }) {
               }}
             />
             <ImportNote />
+            <FolderNoteLine />
             <KeepCard view={view} />
           </>
         }
@@ -296,6 +298,7 @@ export function ChatsTab({ view }: { view: WindowView }) {
         onChatAt={() => view.go({ set: { chatAt: null } })}
         openAt={nav.folderAt}
         onOpenedAt={() => view.go({ set: { folderAt: null } })}
+        folderMenu={(folder) => <FolderMenu view={view} {...folder} />}
       />
     </div>
   );

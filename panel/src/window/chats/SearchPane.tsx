@@ -13,7 +13,7 @@ import type { WindowView } from "../view.ts";
 import { useChatApps } from "./ChatsTab.tsx";
 import { chatOwner, chatsAvailable, everyChat } from "./chatsRules.ts";
 
-export function searchRuns({ runs, apps }: Pick<WindowModel, "runs" | "apps">): SearchRun[] {
+function searchRuns({ runs, apps }: Pick<WindowModel, "runs" | "apps">): SearchRun[] {
   return runs.map((run) => {
     const app = appNameOf(run, apps);
     const icon = apps.find(({ id }) => id === run.appId)?.icon ?? null;
@@ -22,7 +22,7 @@ export function searchRuns({ runs, apps }: Pick<WindowModel, "runs" | "apps">): 
 }
 
 /** The builder's page: the catalogue's listing, else the one Korvi ships with. */
-export function builderAddress(view: WindowView): string | null {
+function builderAddress(view: WindowView): string | null {
   const listed = (list: typeof builtinCatalogue) => list.find(({ id }) => id === "builder")?.url;
   return listed(view.props.catalog) ?? listed(builtinCatalogue) ?? null;
 }

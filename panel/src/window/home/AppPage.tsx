@@ -11,7 +11,7 @@ import { ConnectedAppSheet, type SheetFact } from "../../store/ConnectedAppSheet
 import { ListPicker } from "../../ui/ListPicker.tsx";
 import type { MenuAction } from "../../ui/MenuItems.tsx";
 import { PickerMenu } from "../../ui/PickerMenu.tsx";
-import { AppActivityTab, AppPermissionsTab } from "../activity/AppTabs.tsx";
+import { AppActivityTab, AppPermissionsTab, AppTabBack } from "../activity/AppTabs.tsx";
 import { appNameOf, runTitle, runtimeOf } from "../activity/activity.ts";
 import { sharesPassport } from "../activity/rules.ts";
 import { aiNameOf } from "../activity/runPage.tsx";
@@ -268,11 +268,7 @@ export function AppHeader({ view }: { view: WindowView }) {
   const close = () => view.go({ set: { openApp: null, appTab: "overview" } });
   const backLabel = nav.allAppsOpen ? "Apps" : nav.page === "explore" ? "Explore" : "Home";
   const back =
-    later && subject ? (
-      <BackButton label={subject.name} literal onBack={() => view.go({ set: { appTab: "overview" } })} />
-    ) : (
-      <BackButton label={backLabel} onBack={close} />
-    );
+    later && subject ? <AppTabBack view={view} app={subject} /> : <BackButton label={backLabel} onBack={close} />;
   const paired = !!subject?.app;
   const address = subject && (paired ? openAddress(subject) : (subject.listing?.url ?? null));
   const developer = subject?.listing?.developer;

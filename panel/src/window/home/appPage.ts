@@ -49,7 +49,7 @@ const tookMs = (run: Run, now: number) => {
 };
 
 /** How long a run took: seconds below a minute, and never less than one. */
-export function tookText(run: Run, now = Date.now()): string {
+function tookText(run: Run, now = Date.now()): string {
   const ms = tookMs(run, now);
   return ms < 60_000 ? `${Math.max(1, Math.round(ms / 1000))}s` : minutesText(ms);
 }

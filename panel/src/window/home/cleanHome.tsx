@@ -8,13 +8,13 @@ import { baseId } from "../../lib/ais.ts";
 import { closeOffer, readClosedOffers } from "../../lib/closedOffers.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
-import { useTimeout } from "../../lib/timers.ts";
 import { AiMark } from "../../ui/AiMark.tsx";
 import { PauseIcon, PlusIcon } from "../../ui/icons.tsx";
 import { BrandMark } from "../../ui/StateGlyph.tsx";
 import { AppIcon } from "../../ui/tiles.tsx";
 import { AccountFace, accountMenu, displayName, pauseItem } from "../account.tsx";
 import { openAsk } from "../ask/askTransition.ts";
+import { useCopiedInvite } from "../hooks.ts";
 import { addableAis, type Fix, suggestedListings } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { addEntries, openAiCard, runFix } from "./actions.ts";
@@ -194,7 +194,7 @@ function alertsOf(view: WindowView, card: HomeCard | null, moment: CardOfMoment)
 /** Claude Code and Codex can be asked in a terminal; the quick ask comes later. */
 const asksInTerminal = (id: string) => ["claude-code", "codex"].includes(baseId(id));
 
-export function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomeProps {
+function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomeProps {
   const { props, model, nav } = view;
   const { status } = props;
   const { tone } = model;
@@ -279,8 +279,6 @@ export function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomePro
   };
 }
 
-const copiedMs = 1800;
-
 interface PaneProps {
   view: WindowView;
   folded: boolean;
@@ -293,8 +291,7 @@ interface PaneProps {
 export function HomePane({ view, folded, onFold, spread, onSpread }: PaneProps) {
   const [used] = useUsageShown();
   const [closed, setClosed] = useState(readClosedOffers);
-  const [copiedAt, setCopiedAt] = useState(0);
-  useTimeout(() => setCopiedAt(0), copiedMs, copiedAt);
+  const [copied, onCopy] = useCopiedInvite(view.copyInvite);
   const fix = view.model.tone.fix;
   const pressed = usePressOnce(fix, ({ runtime, start }: Fix) => runFix(view, runtime, !!start));
   const home: HomeLocal = {
@@ -305,8 +302,8 @@ export function HomePane({ view, folded, onFold, spread, onSpread }: PaneProps) 
     onSpread,
     closed,
     onClose: (key) => setClosed(closeOffer(key)),
-    copied: copiedAt > 0,
-    onCopy: () => void view.copyInvite().then((copied) => copied && setCopiedAt(Date.now())),
+    copied,
+    onCopy,
     fixing: pressed.waiting,
     onFix: pressed.press,
   };

@@ -15,6 +15,7 @@ import { AppIcon } from "../../ui/tiles.tsx";
 import { appNameOf, runtimeOf } from "../activity/activity.ts";
 import { StopButton } from "../activity/RunRows.tsx";
 import { aiNameOf } from "../activity/runPage.tsx";
+import { useCopiedInvite } from "../hooks.ts";
 import { suggestedListings, troubleWord } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { flipWords, type StartGroup, type StartPick, startGroups, startTitle } from "./deckRules.ts";
@@ -135,23 +136,17 @@ export function MachineCard({ view }: { view: WindowView }) {
 }
 
 const closedKey = "korvi.gsClosed";
-const copiedMs = 1800;
 const tutorialMs = 2200;
 
 function Invite({ view, onClose }: { view: WindowView; onClose: () => void }) {
-  const [copiedAt, setCopiedAt] = useState(0);
-  useTimeout(() => setCopiedAt(0), copiedMs, copiedAt);
+  const [copied, copy] = useCopiedInvite(view.copyInvite);
   return (
     <section class="gs gs-invite" aria-labelledby="gs-invite">
       <h2 id="gs-invite" class="gs-title">
         Invite a friend
       </h2>
-      <button
-        type="button"
-        class="btn btn-go gs-copy"
-        onClick={() => void view.copyInvite().then((copied) => copied && setCopiedAt(Date.now()))}
-      >
-        {copiedAt ? "Copied — paste it to a friend" : "Copy an invite to Korvi"}
+      <button type="button" class="btn btn-go gs-copy" onClick={copy}>
+        {copied ? "Copied — paste it to a friend" : "Copy an invite to Korvi"}
       </button>
       <button type="button" class="icon-btn gs-close" aria-label="Close" title="Close" onClick={onClose}>
         <CloseIcon />

@@ -139,7 +139,7 @@ export const fixStarts = (ai: Pick<AiView, "id" | "stopped">, fix: Fix | undefin
   fix?.runtime === ai.id ? !!fix.start : ai.stopped;
 
 /** The AI to mend first: the fix's, else the first that is signed out. */
-export function aiToFix(installed: readonly AiView[], fix: Fix | undefined): AiView | null {
+function aiToFix(installed: readonly AiView[], fix: Fix | undefined): AiView | null {
   return (fix && installed.find(({ id }) => id === fix.runtime)) || installed.find(isSignedOut) || null;
 }
 

@@ -3,7 +3,7 @@ import { useEffect, useState } from "preact/hooks";
 
 const asked = new Map<string, Promise<string | null>>();
 
-export function siteShot(address: string, take: (url: string) => Promise<string | null>): Promise<string | null> {
+function siteShot(address: string, take: (url: string) => Promise<string | null>): Promise<string | null> {
   let shot = asked.get(address);
   if (!shot) {
     shot = take(address).catch(() => null);

@@ -1,6 +1,6 @@
 // A local runtime's model search, over the window, and the page of one model in it.
 
-import { logoIdFor, modelNameParts } from "../../lib/modelNames.ts";
+import { modelDisplay, modelFamily } from "../../lib/modelNames.ts";
 import type { ModelResult } from "../../lib/models.ts";
 import { entryOf } from "../../lib/words.ts";
 import { ModelCatalogue } from "../../models/ModelCatalogue.tsx";
@@ -13,10 +13,10 @@ import type { WindowView } from "../view.ts";
 import "./ModelPages.css";
 
 /** Under the model's name: what the built-in list says of it, or where on the hub it is from. */
-export function modelHeadLine(model: ModelResult): string {
+function modelHeadLine(model: ModelResult): string {
   if (!model.suggested) return `${model.owner} · on Hugging Face`;
-  const maker = entryOf(makerNames, logoIdFor(model.name));
-  const said = [modelNameParts(model.name).size, maker, model.blurb].filter(Boolean);
+  const maker = entryOf(makerNames, modelFamily(model.name));
+  const said = [modelDisplay(model.name).size, maker, model.blurb].filter(Boolean);
   return said.join(" · ") || "Ollama library";
 }
 
@@ -46,7 +46,7 @@ export function ModelHeader({ view }: { view: WindowView }) {
         <div class="head-main model-head">
           <ModelMark name={model.name} className="model-head-mark" />
           <h1 class="head-title" translate={false}>
-            {modelNameParts(model.name).name}
+            {modelDisplay(model.name).name}
           </h1>
           <p class="head-line">{modelHeadLine(model)}</p>
         </div>

@@ -50,34 +50,19 @@ export function FolderPage({ view }: { view: WindowView }) {
     void onRemoveRoot(folder);
     close();
   };
+  const asRoot = { onPickRoot, onChange: () => onChangeRoot(folder), onRemove: removeRoot };
   return (
     <div class="page-stack g-folder">
-      {root ? (
-        <FolderRulesPage
-          key={folder}
-          grant={grant}
-          root={folder}
-          busy={busy}
-          onSet={onSet}
-          onPickRoot={onPickRoot}
-          onChange={() => onChangeRoot(folder)}
-          onRemove={removeRoot}
-          pick
-          quiet
-        />
-      ) : (
-        <FolderRulesPage
-          key={folder}
-          grant={grant}
-          root={folder}
-          busy={busy}
-          onSet={onSet}
-          onRemove={removeRule}
-          rule
-          pick
-          quiet
-        />
-      )}
+      <FolderRulesPage
+        key={folder}
+        grant={grant}
+        root={folder}
+        busy={busy}
+        onSet={onSet}
+        {...(root ? asRoot : { onRemove: removeRule, rule: true })}
+        pick
+        quiet
+      />
     </div>
   );
 }

@@ -2,8 +2,9 @@ import { act, fireEvent, render, screen, within } from "@testing-library/preact"
 import { describe, expect, test, vi } from "vitest";
 import { sampleOwner, sampleStatus } from "../../../gallery/samples.ts";
 import { defaultPrefs } from "../../notices/kinds.ts";
+import { copiedMs } from "../hooks.ts";
 import type { SectionId } from "../navigation.ts";
-import { copiedMs, SettingsPage } from "./SettingsPage.tsx";
+import { SettingsPage } from "./SettingsPage.tsx";
 import { sampleView } from "./sampleView.ts";
 
 const press = (name: string | RegExp) => fireEvent.click(screen.getByRole("button", { name }));

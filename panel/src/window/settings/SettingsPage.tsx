@@ -2,13 +2,13 @@
 import { useState } from "preact/hooks";
 import { currentLanguageName, useLanguage } from "../../i18n/languages.ts";
 import { useHeaderColour } from "../../lib/stores.ts";
-import { useTimeout } from "../../lib/timers.ts";
-import { SettingsHero } from "../../settings/heroes.tsx";
 import { SettingsIndex, SettingsRow } from "../../settings/SettingsIndex.tsx";
 import type { SettingsKey } from "../../settings/sections.ts";
+import { SettingsHero } from "../../ui/heroes.tsx";
 import { settingsPaths as paths } from "../../ui/icons.tsx";
 import { displayName } from "../account.tsx";
 import { badgesValue, openBadges } from "../badges.tsx";
+import { useCopiedInvite } from "../hooks.ts";
 import { accountSite } from "../model.ts";
 import { SignOutSheet } from "../SignOutSheet.tsx";
 import type { WindowView } from "../view.ts";
@@ -18,21 +18,15 @@ import { sectionPages } from "./sections.tsx";
 
 const built = new Set(Object.keys(sectionPages) as SettingsKey[]);
 
-export const copiedMs = 1800;
-
 function InviteRow({ view }: { view: WindowView }) {
-  const [copied, setCopied] = useState(0);
-  useTimeout(() => setCopied(0), copiedMs, copied);
-  const copy = async () => {
-    if (await view.copyInvite()) setCopied((count) => count + 1);
-  };
+  const [copied, copy] = useCopiedInvite(view.copyInvite);
   return (
     <SettingsRow
       page="invite"
       icon={paths.invite}
       name="Invite a friend"
       value={copied ? "Copied" : "Copy invite"}
-      onPick={() => void copy()}
+      onPick={copy}
     />
   );
 }

@@ -2,8 +2,8 @@
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
 import { classes } from "../../lib/classes.ts";
-import { PageHero } from "../../settings/heroes.tsx";
 import { type SettingsKey, settingsSections } from "../../settings/sections.ts";
+import { PageHero } from "../../ui/heroes.tsx";
 import { ChevronRightIcon, PersonIcon, SettingsIcon } from "../../ui/icons.tsx";
 import { initialOf } from "../../ui/tiles.tsx";
 import type { WindowView } from "../view.ts";

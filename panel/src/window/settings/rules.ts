@@ -94,7 +94,7 @@ const plural = (count: number, one: string, many = `${one}s`) => `${count} ${cou
 /** The host name as the person knows it, without the ".local" that the network adds. */
 export const hostName = (status: Status | null) => status?.machine.hostname?.replace(/\.local$/, "") || null;
 
-export const colourName = (id: string) => headerColours.find((colour) => colour.id === id)?.name ?? "";
+const colourName = (id: string) => headerColours.find((colour) => colour.id === id)?.name ?? "";
 
 /**
  * The section rows of the Settings list, by group, in order. Only the sections in `built` are listed:

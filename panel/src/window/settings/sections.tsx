@@ -5,15 +5,15 @@ import { useState } from "preact/hooks";
 import { LanguagePicker } from "../../i18n/LanguagePicker.tsx";
 import { serviceDomain } from "../../lib/deployment.ts";
 import { machineKind } from "../../lib/machine.ts";
-import { formatMemory } from "../../lib/numbers.ts";
+import { memorySizeText } from "../../lib/numbers.ts";
 import { hostOf } from "../../lib/words.ts";
 import { NotificationSettings } from "../../notices/NotificationSettings.tsx";
 import { BrowserCard, OnlyYouNote } from "../../permissions/BrowserCard.tsx";
 import { FolderList, RuleFolderList, ruleFolders } from "../../permissions/FolderLists.tsx";
 import { GrantCard } from "../../permissions/GrantCard.tsx";
 import { LoadCard } from "../../permissions/LoadCard.tsx";
-import { PageHero, SettingsHero } from "../../settings/heroes.tsx";
 import type { SettingsKey } from "../../settings/sections.ts";
+import { PageHero, SettingsHero } from "../../ui/heroes.tsx";
 import { ScreenIcon } from "../../ui/icons.tsx";
 import { ListPicker } from "../../ui/ListPicker.tsx";
 import { displayName } from "../account.tsx";
@@ -27,7 +27,7 @@ import { accountMachines, disconnectLine, hostName, pairingsValue, profileLine }
 
 const openAccount = (view: WindowView) => () => view.props.onOpenListing(`${accountSite(view.props.status)}/account`);
 
-export function ProfileSection({ view, onSignOut }: SectionProps) {
+function ProfileSection({ view, onSignOut }: SectionProps) {
   const { status, busy, onSignOutKorvi } = view.props;
   const owner = status?.owner;
   return (
@@ -114,7 +114,7 @@ function AdminGroup({ view }: { view: WindowView }) {
   );
 }
 
-export function GeneralSection({ view }: SectionProps) {
+function GeneralSection({ view }: SectionProps) {
   const { status, openAtLogin, onSetOpenAtLogin, environments, onShowEnvironments } = view.props;
   const signedIn = !!status?.owner?.signedIn;
   const site = accountSite(status);
@@ -161,7 +161,7 @@ const headedBy = (section: SettingsKey, Body: FunctionComponent) => () => (
   </div>
 );
 
-export function NotificationsSection({ view }: SectionProps) {
+function NotificationsSection({ view }: SectionProps) {
   const { notifications, onSetNotification, notificationKinds, notificationsBlocked, busy } = view.props;
   return (
     <div class="page-stack g-notifications">
@@ -182,7 +182,7 @@ export function NotificationsSection({ view }: SectionProps) {
   );
 }
 
-export function RulesSection({ view }: SectionProps) {
+function RulesSection({ view }: SectionProps) {
   const { status, busy, onSetTools, onSetFolderTools, onPickRoot, onAddRoot, onSetBrowser, onOpenChromeDebugging } =
     view.props;
   const grant = status?.policy ?? null;
@@ -229,10 +229,10 @@ export function RulesSection({ view }: SectionProps) {
 function hardwareOf(view: WindowView): string {
   const machine = view.props.status?.machine;
   if (!machine) return "";
-  return [machine.arch, formatMemory(machine.memory?.total)].filter(Boolean).join(" · ");
+  return [machine.arch, memorySizeText(machine.memory?.total)].filter(Boolean).join(" · ");
 }
 
-export function MachineSection({ view }: SectionProps) {
+function MachineSection({ view }: SectionProps) {
   const { status, busy, onSetTools, onSetConcurrency } = view.props;
   const current = view.model.apps.filter((app) => app.current).length;
   const line = [machineKind(status), status?.version && `Korvi ${status.version}`].filter(Boolean).join(" · ");

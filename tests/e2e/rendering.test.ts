@@ -1,0 +1,31 @@
+// How the web processes draw: where Mesa would draw in software, with Skia's own rasterizer, unless the person chose.
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { expect, test } from "vitest";
+import { Desktop, until } from "../support/desktop.ts";
+import { Korvi } from "../support/korvi.ts";
+
+const hasRenderNode = existsSync("/dev/dri") && readdirSync("/dev/dri").some((name) => name.startsWith("renderD"));
+
+/** The environment of the web process that draws the panel of the program with this home. */
+function webProcessEnvironment(korviHome: string): Map<string, string> {
+  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, "latin1").includes("WebKitWebProcess")) continue;
+      const entries = readFileSync(`/proc/${pid}/environ`, "latin1").split("\0");
+      if (!entries.includes(`KORVI_HOME=${korviHome}`)) continue;
+      return new Map(entries.map((entry) => [entry.slice(0, entry.indexOf("=")), entry.slice(entry.indexOf("=") + 1)]));
+    } catch {
+      // It ended while the list was read.
+    }
+  }
+  throw new Error("no web process of the program");
+}
+
+test.each([
+  [{}, hasRenderNode ? undefined : "1"],
+  [{ WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0" }, "0"],
+])("the web process is told how to draw: %o", async (env, expected) => {
+  const korvi = await Korvi.start(await Desktop.start(), { env });
+  const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
+  expect(environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING")).toBe(expected);
+});
