@@ -82,7 +82,7 @@ $(DEB): build/release/bin/korvi $(RUNTIME)/node $(RUNTIME)/worker.mjs $(wildcard
 	scripts/package.sh $@
 
 bench: build
-	cmake --build build/release --target bench_activity
+	cmake --build build/release --target bench_activity bench_floor
 	$(RUNTIME)/node bench/run.mjs
 
 gallery: node_modules/.installed

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "base/files.hpp"
 #include "shell/gtk/glib.hpp"
 
 namespace korvi::gtk {
@@ -26,6 +27,15 @@ void keep_theme_light() {
 }
 
 }  // namespace
+
+// Without a render node, Mesa draws in software, and Skia's caches for the GPU then fill the web process's own memory
+// (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. A person's own choice stays.
+void MainLoop::choose_rendering() {
+  std::error_code error;
+  for (fs::directory_iterator device("/dev/dri", error), end; !error && device != end; device.increment(error))
+    if (device->path().filename().string().starts_with("renderD")) return;
+  ::setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", /*replace=*/0);
+}
 
 Result<> MainLoop::prepare(const Context& context) {
   g_set_prgname("korvi");

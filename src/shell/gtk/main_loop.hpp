@@ -11,6 +11,9 @@ namespace korvi::gtk {
 
 class MainLoop final : public EventLoop {
  public:
+  // Chooses how the web processes draw, through the environment that they inherit. Before any other thread exists.
+  static void choose_rendering();
+
   // Connects to the display. Before anything else of GTK.
   static Result<> prepare(const Context& context);
 

@@ -1,0 +1,55 @@
+// The floor of `make bench`: a bare window on the program's own shell and bridge, whose page holds one line of text,
+// and whose one command is a bare echo.
+#include "shell/gtk/main_loop.hpp"
+#include "shell/gtk/panel_window.hpp"
+
+namespace korvi {
+
+AssetTable embedded_panel_files();
+
+namespace {
+
+// The program's own policy, so that the page is served as its panel is.
+constexpr std::string_view security_policy =
+    "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; connect-src 'self' ipc:";
+
+std::optional<std::string> echo(std::optional<std::string> text) { return text; }
+
+int run_floor() {
+  gtk::MainLoop::choose_rendering();
+  const Context context{
+      .product_name = "Korvi floor",
+      .version = "0",
+      .identifier = "app.korvi.bench-floor",
+      .window = {.label = "main", .start_page = "index.html", .title = "Korvi floor", .size = {400, 740}},
+      .security_policy = security_policy,
+      .assets = embedded_panel_files(),
+  };
+  if (const auto prepared = gtk::MainLoop::prepare(context); !prepared) return 1;
+
+  gtk::MainLoop loop;
+  gtk::PanelWindow panel(context);
+  Tasks tasks;
+  Events events;
+  CommandTable<> commands(tasks.executor());
+  // On the task thread, as the program's `status` is.
+  commands.task("echo", echo, "text");
+  auto& window = panel.get_main_window();
+  // Closing hides it, as it hides the program's.
+  panel.load(commands, events, loop, [&window](WindowEvent event) {
+    if (event == WindowEvent::close_requested) window.hide();
+  });
+
+  const auto keep_running = asio::make_work_guard(tasks.loop());
+  std::thread task_thread([&] { tasks.loop().run(); });
+  window.show();
+  loop.run();
+  tasks.loop().stop();
+  task_thread.join();
+  return 0;
+}
+
+}  // namespace
+}  // namespace korvi
+
+int main() { return korvi::run_floor(); }

@@ -1,0 +1,233 @@
+// The program in its real window, side by side with the floor: a bare window on the same shell and bridge whose page
+// holds one line of text (bench/floor.cpp). Both run on one virtual desktop, and the same method measures both.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { sendRequest, socketPath } from "../tests/support/scripted-worker/approvals.mjs";
+import { installProgram, prepareHome } from "../tests/support/scripted-worker/install.mjs";
+import { sampleMachine } from "../tests/support/scripted-worker/sample-machine.mjs";
+import { Desktop, epoch, freePort, processTree, project, until, WebDriver } from "./desktop.mjs";
+
+const turns = 5;
+const hiddenSeconds = 60;
+// The floor's one command is a bare echo, answered on the task thread as `status` is.
+const sides = {
+  ours: { title: "^Korvi$", call: "status" },
+  floor: { title: "^Korvi floor$", call: "echo" },
+};
+
+const readText = (path) => {
+  try {
+    return readFileSync(path, "latin1");
+  } catch {
+    return "";
+  }
+};
+
+/** The program and its web processes, without the worker and what that started. */
+function processesOf(pid) {
+  const tree = processTree(pid);
+  const worker = tree.find((child) => readText(`/proc/${child}/cmdline`).includes("worker.mjs"));
+  const left = worker ? new Set(processTree(worker)) : new Set();
+  return tree.filter((child) => !left.has(child));
+}
+
+/** Proportional set size in MiB, from each process's smaps_rollup. */
+const memoryOf = (pid) =>
+  processesOf(pid).reduce((sum, child) => {
+    const found = readText(`/proc/${child}/smaps_rollup`).match(/^Pss:\s+(\d+) kB/m);
+    return sum + (found ? Number(found[1]) / 1024 : 0);
+  }, 0);
+
+/** Clock ticks of user and system time so far, by process. */
+const ticksOf = (pid) =>
+  new Map(
+    processesOf(pid).map((child) => {
+      const fields = readText(`/proc/${child}/stat`).split(") ")[1]?.split(" ") ?? [];
+      return [child, Number(fields[11] ?? 0) + Number(fields[12] ?? 0)];
+    }),
+  );
+
+const ticksPerSecond = 100;
+
+class Bench {
+  constructor(desktop, program) {
+    this.desktop = desktop;
+    this.programs = { ours: program, floor: join(project, "build/release/bin/bench_floor") };
+  }
+
+  async launch(side, { automation = false } = {}) {
+    const port = automation ? await freePort() : 0;
+    const env = automation ? { KORVI_AUTOMATION: "1", WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${port}` } : {};
+    const started = epoch();
+    const child = this.desktop.spawn(this.programs[side], [], env);
+    const running = { side, child, started };
+    if (automation) running.page = await until(() => WebDriver.attach(this.desktop, port));
+    running.window = await this.desktop.window(sides[side].title);
+    return running;
+  }
+
+  async end(running) {
+    if (running.page) await this.desktop.end(running.page.process);
+    await this.desktop.end(running.child);
+  }
+
+  /** From the start of the process to the first paint of content that the page itself reports. */
+  async firstPaint({ page, started }) {
+    const painted = await until(() =>
+      page.evaluate(`const [paint] = performance.getEntriesByName("first-contentful-paint");
+                     if (!paint) throw new Error("not painted yet");
+                     return performance.timeOrigin + paint.startTime`),
+    );
+    return painted - started;
+  }
+
+  /** Milliseconds a call, over a few hundred in a row after some that warm the way up: the page's clock is coarse. */
+  roundTrip({ page, side }) {
+    return page.evaluate(
+      `for (let call = 0; call < 50; call++) await korvi.invoke(args[0], {});
+       const start = performance.now();
+       for (let call = 0; call < 500; call++) await korvi.invoke(args[0], {});
+       return (performance.now() - start) / 500`,
+      sides[side].call,
+    );
+  }
+
+  /** The page's frames come at the screen's refresh while it has nothing else to do. Their median length. */
+  refresh({ page }) {
+    return page.evaluate(
+      `const times = [];
+       await new Promise((done) => {
+         const tick = (at) => (times.push(at) < 61 ? requestAnimationFrame(tick) : done());
+         requestAnimationFrame(tick);
+       });
+       const lengths = times.slice(1).map((at, index) => at - times[index]).sort((a, b) => a - b);
+       return lengths[lengths.length >> 1]`,
+    );
+  }
+
+  /** Milliseconds from the request's writing on the socket to the start of the first frame that holds its sheet. */
+  async approvalTime({ page }, approvalId) {
+    await until(() =>
+      page.evaluate(`if (document.querySelector(".apv-sheet")) throw new Error("an earlier sheet shows")`),
+    );
+    await page.evaluate(
+      `const frames = (window.benchFrames = []);
+       const tick = (at) => {
+         frames.push([performance.timeOrigin + at, document.querySelector(".apv-sheet") !== null]);
+         if (frames === benchFrames && frames.length < 2000) requestAnimationFrame(tick);
+       };
+       requestAnimationFrame(tick);
+       await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))`,
+    );
+    const sent = epoch();
+    const { socket } = await sendRequest(socketPath(this.desktop.korviHome), {
+      approvalId,
+      input: { command: "git push origin release/2.3" },
+      cwd: "/home/maya/work/pellary",
+      app: "Pellary",
+    });
+    const [shown] = await until(() =>
+      page.evaluate(`const found = benchFrames.find(([, shown]) => shown);
+                     if (!found) throw new Error("no sheet yet");
+                     return found`),
+    );
+    await page.evaluate("await korvi.invoke('answer_approval', args[0])", {
+      approvalId,
+      decision: "deny",
+      remember: false,
+      folder: false,
+    });
+    socket.destroy();
+    return shown - sent;
+  }
+}
+
+/** Each row's turns, as [ours, floor]. */
+async function windowSamples(folder) {
+  const desktop = await Desktop.start(folder);
+  const program = installProgram(join(project, "build/release/bin/korvi"), join(folder, "installed"));
+  prepareHome(desktop.korviHome, sampleMachine);
+  const bench = new Bench(desktop, program);
+  const samples = { paint: [], trip: [], firstApproval: [], approval: [], refresh: [], memory: [], cpu: [] };
+  try {
+    // The first start of each fills caches that every later one finds.
+    for (const side of ["ours", "floor"]) await bench.end(await bench.launch(side, { automation: true }));
+
+    for (let turn = 0; turn < turns; turn++) {
+      const paint = [];
+      const trip = [];
+      for (const side of ["ours", "floor"]) {
+        const running = await bench.launch(side, { automation: true });
+        paint.push(await bench.firstPaint(running));
+        // Home has drawn its data by then.
+        await sleep(4000);
+        trip.push(await bench.roundTrip(running));
+        if (side === "ours") {
+          // The first of a run draws its sheet's parts for the first time, which happens once.
+          samples.firstApproval.push(await bench.approvalTime(running, `first-${turn}`));
+          samples.approval.push(await bench.approvalTime(running, `next-${turn}`));
+        } else samples.refresh.push(await bench.refresh(running));
+        await bench.end(running);
+      }
+      samples.paint.push(paint);
+      samples.trip.push(trip);
+    }
+
+    // Without automation, which keeps a page of its own in the web process. Side by side, at the same time.
+    for (let turn = 0; turn < turns; turn++) {
+      const both = [await bench.launch("ours"), await bench.launch("floor")];
+      await sleep(10_000);
+      samples.memory.push(both.map(({ child }) => memoryOf(child.pid)));
+      if (turn === turns - 1) {
+        for (const { window } of both) await desktop.run("/usr/bin/wmctrl", "-i", "-c", window);
+        await sleep(5000);
+        const before = both.map(({ child }) => ticksOf(child.pid));
+        await sleep(hiddenSeconds * 1000);
+        samples.cpu.push(
+          both.map(({ child }, index) => {
+            let ticks = 0;
+            for (const [pid, now] of ticksOf(child.pid)) ticks += now - (before[index].get(pid) ?? 0);
+            return (ticks / ticksPerSecond / hiddenSeconds) * 100;
+          }),
+        );
+      }
+      for (const running of both) await bench.end(running);
+    }
+  } finally {
+    await desktop.stop();
+  }
+  return samples;
+}
+
+export async function windowRows(folder) {
+  const samples = await windowSamples(folder);
+  const refresh = Math.min(...samples.refresh);
+  return [
+    { figure: "start to first paint / the floor's", samples: samples.paint, atMost: 1.25 },
+    {
+      figure: "memory on Home: PSS of the program and its web processes, without the worker / the floor's",
+      samples: samples.memory,
+      unit: "MiB",
+      atMost: 1.35,
+    },
+    {
+      figure: "CPU over a minute with the window hidden, above the floor's",
+      samples: samples.cpu,
+      unit: "% of a core",
+      compare: "above",
+      atMost: 0.2,
+    },
+    { figure: "status round trip / a bare echo over the same bridge", samples: samples.trip, atMost: 2 },
+    ...[
+      ["the first of a run", samples.firstApproval],
+      ["a later one", samples.approval],
+    ].map(([which, times]) => ({
+      figure: `approval request on the socket to its sheet, ${which}, in frames of ${refresh.toPrecision(3)} ms`,
+      samples: times.map((time) => [time / refresh]),
+      unit: "frames",
+      compare: "alone",
+      atMost: 3,
+    })),
+  ];
+}
