@@ -1,5 +1,5 @@
 // The floor of `make bench`: a bare window on the program's own shell and bridge, whose page holds one line of text,
-// and whose one command is a bare echo.
+// and whose commands are a bare echo and an answer of a given length.
 #include "shell/gtk/main_loop.hpp"
 #include "shell/gtk/panel_window.hpp"
 
@@ -14,6 +14,12 @@ constexpr std::string_view security_policy =
     "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; connect-src 'self' ipc:";
 
 std::optional<std::string> echo(std::optional<std::string> text) { return text; }
+
+// A text whose answer is as long as a given one: what the bridge alone costs for an answer of that size.
+Result<std::string> answer(std::size_t bytes) {
+  if (bytes < 2 || bytes > (1U << 20U)) return refuse("That isn't a length the floor answers.");
+  return std::string(bytes - 2, 'x');
+}
 
 int run_floor() {
   gtk::MainLoop::choose_rendering();
@@ -34,6 +40,7 @@ int run_floor() {
   CommandTable<> commands(tasks.executor());
   // On the task thread, as the program's `status` is.
   commands.task("echo", echo, "text");
+  commands.task("answer", answer, "bytes");
   auto& window = panel.get_main_window();
   // Closing hides it, as it hides the program's.
   panel.load(commands, events, loop, [&window](WindowEvent event) {

@@ -83,14 +83,20 @@ class Bench {
   }
 
   /** Milliseconds a call, over a few hundred in a row after some that warm the way up: the page's clock is coarse. */
-  roundTrip({ page, side }) {
+  roundTrip({ page }, call, args = {}) {
     return page.evaluate(
-      `for (let call = 0; call < 50; call++) await korvi.invoke(args[0], {});
+      `for (let call = 0; call < 50; call++) await korvi.invoke(args[0], args[1]);
        const start = performance.now();
-       for (let call = 0; call < 500; call++) await korvi.invoke(args[0], {});
+       for (let call = 0; call < 500; call++) await korvi.invoke(args[0], args[1]);
        return (performance.now() - start) / 500`,
-      sides[side].call,
+      call,
+      args,
     );
+  }
+
+  /** The length of the JSON text that `status` answers with. */
+  statusLength({ page }) {
+    return page.evaluate(`return JSON.stringify(await korvi.invoke("status")).length`);
   }
 
   /** The page's frames come at the screen's refresh while it has nothing else to do. Their median length. */
@@ -149,7 +155,7 @@ async function windowSamples(folder) {
   const program = installProgram(join(project, "build/release/bin/korvi"), join(folder, "installed"));
   prepareHome(desktop.korviHome, sampleMachine);
   const bench = new Bench(desktop, program);
-  const samples = { paint: [], trip: [], firstApproval: [], approval: [], refresh: [], memory: [], cpu: [] };
+  const samples = { paint: [], trip: [], sized: [], firstApproval: [], approval: [], refresh: [], memory: [], cpu: [] };
   try {
     // The first start of each fills caches that every later one finds.
     for (const side of ["ours", "floor"]) await bench.end(await bench.launch(side, { automation: true }));
@@ -157,12 +163,16 @@ async function windowSamples(folder) {
     for (let turn = 0; turn < turns; turn++) {
       const paint = [];
       const trip = [];
+      const sized = [];
+      let length = 0;
       for (const side of ["ours", "floor"]) {
         const running = await bench.launch(side, { automation: true });
         paint.push(await bench.firstPaint(running));
         // Home has drawn its data by then.
         await sleep(4000);
-        trip.push(await bench.roundTrip(running));
+        trip.push(await bench.roundTrip(running, sides[side].call));
+        if (side === "ours") length = await bench.statusLength(running);
+        sized.push(await bench.roundTrip(running, ...(side === "ours" ? ["status"] : ["answer", { bytes: length }])));
         if (side === "ours") {
           // The first of a run draws its sheet's parts for the first time, which happens once.
           samples.firstApproval.push(await bench.approvalTime(running, `first-${turn}`));
@@ -172,6 +182,7 @@ async function windowSamples(folder) {
       }
       samples.paint.push(paint);
       samples.trip.push(trip);
+      samples.sized.push(sized);
     }
 
     // Without automation, which keeps a page of its own in the web process. Side by side, at the same time.
@@ -219,6 +230,12 @@ export async function windowRows(folder) {
       atMost: 0.2,
     },
     { figure: "status round trip / a bare echo over the same bridge", samples: samples.trip, atMost: 2 },
+    // The bridge hands an answer of more than about 4 KB over another way, which the echo never takes.
+    {
+      figure: "status round trip / a bare answer of the same length over the same bridge",
+      samples: samples.sized,
+      atMost: 2,
+    },
     ...[
       ["the first of a run", samples.firstApproval],
       ["a later one", samples.approval],
