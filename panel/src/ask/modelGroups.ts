@@ -1,4 +1,5 @@
 // How the model picker's menu groups, lists and filters the model options.
+import { madeOnce } from "../lib/madeOnce.ts";
 import { modelNames, type PickerOption } from "./connectKit.ts";
 
 export interface ModelGroup {
@@ -18,7 +19,7 @@ export interface MenuRows {
   ais: MenuRow[];
 }
 
-const natural = new Intl.Collator(undefined, { numeric: true, sensitivity: "base" });
+const natural = madeOnce(() => new Intl.Collator(undefined, { numeric: true, sensitivity: "base" }));
 const keepsOrder = (options: readonly PickerOption[]) => options.some(({ model }) => Object.hasOwn(modelNames, model));
 
 export function groupModelOptions(options: readonly PickerOption[]): ModelGroup[] {
@@ -31,7 +32,7 @@ export function groupModelOptions(options: readonly PickerOption[]): ModelGroup[
   }
   const ais = [...byAi.values()].map((group) => ({
     heading: group[0]?.runtimeName ?? group[0]?.runtime ?? "",
-    options: keepsOrder(group) ? group : group.toSorted((a, b) => natural.compare(a.label, b.label)),
+    options: keepsOrder(group) ? group : group.toSorted((a, b) => natural().compare(a.label, b.label)),
   }));
   return head.length ? [{ heading: null, options: head }, ...ais] : ais;
 }

@@ -1,5 +1,7 @@
 // The badges page, with every badge by its group, and one badge's own page.
+
 import { classes } from "../lib/classes.ts";
+import { madeOnce } from "../lib/madeOnce.ts";
 import { type Badge, type BadgeKind, earnedCount, latestEarned } from "./badges.ts";
 import { Medal } from "./Medal.tsx";
 import { lookOf, paletteOf } from "./palettes.ts";
@@ -86,12 +88,14 @@ export function BadgeGrid({ badges, onOpen }: GridProps) {
   );
 }
 
-const earnedDate = new Intl.DateTimeFormat("en-GB", { day: "numeric", month: "short", year: "numeric" });
+const earnedDate = madeOnce(
+  () => new Intl.DateTimeFormat("en-GB", { day: "numeric", month: "short", year: "numeric" }),
+);
 
 function Standing({ badge }: { badge: Badge }) {
   const { earned, at, have, need, unit } = badge;
   if (earned) {
-    const when = at === null || Number.isNaN(Date.parse(at)) ? null : earnedDate.format(new Date(at));
+    const when = at === null || Number.isNaN(Date.parse(at)) ? null : earnedDate().format(new Date(at));
     return <p class="bdg-when">{when ? `Earned ${when}` : "Earned"}</p>;
   }
   if (need <= 1) return <p class="bdg-when">Not yet</p>;

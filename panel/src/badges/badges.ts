@@ -1,5 +1,7 @@
 // Which badges the person has earned, worked out afresh from what the window already knows; nothing is kept.
+
 import { baseId } from "../lib/ais.ts";
+import { madeOnce } from "../lib/madeOnce.ts";
 import { type Glyph, glyphs, toolGlyph } from "./glyphs.ts";
 
 export type BadgeKind = "milestones" | "collectables" | "challenges";
@@ -224,9 +226,9 @@ function collectables(input: BadgeInputs, runs: readonly Run[], now: number): Ba
 }
 
 const monthHues: readonly Hue[] = ["blue", "violet", "green", "teal", "pink", "orange"];
-const monthNames = new Intl.DateTimeFormat("en-GB", { month: "long", timeZone: "UTC" });
+const monthNames = madeOnce(() => new Intl.DateTimeFormat("en-GB", { month: "long", timeZone: "UTC" }));
 /** Named from the calendar, whatever zone the formatter was made in. */
-const monthName = (year: number, month: number) => monthNames.format(Date.UTC(year, month, 15));
+const monthName = (year: number, month: number) => monthNames().format(Date.UTC(year, month, 15));
 const challengeDays = 20;
 
 /** This month and the two before it, each with the distinct local days on which a run began. */

@@ -1,6 +1,8 @@
 // What a chat is called and where it has been, in the panel's words. The worker's records are outside text: every
 // field is checked once, on the way in, so that a mistyped key shows less and breaks nothing.
+
 import type { Chat, ChatPlace, ChatPreview, PreviewTurn } from "./chats.ts";
+import { madeOnce } from "./madeOnce.ts";
 import { clockTime, daysAgo, mediumDate, shortDate, startOfDay } from "./times.ts";
 import { entryOf } from "./words.ts";
 
@@ -123,8 +125,10 @@ export function shortDateText(at: number, now = Date.now()): string {
 }
 
 const weekdays = {
-  near: new Intl.DateTimeFormat("en-US", { weekday: "short", day: "numeric", month: "short" }),
-  far: new Intl.DateTimeFormat("en-US", { weekday: "short", day: "numeric", month: "short", year: "numeric" }),
+  near: madeOnce(() => new Intl.DateTimeFormat("en-US", { weekday: "short", day: "numeric", month: "short" })),
+  far: madeOnce(
+    () => new Intl.DateTimeFormat("en-US", { weekday: "short", day: "numeric", month: "short", year: "numeric" }),
+  ),
 };
 
 export function dayLabelText(at: number, now = Date.now()): string {
@@ -132,7 +136,7 @@ export function dayLabelText(at: number, now = Date.now()): string {
   if (ago === 0) return "Today";
   if (ago === 1) return "Yesterday";
   const sameYear = new Date(at).getFullYear() === new Date(now).getFullYear();
-  return (sameYear ? weekdays.near : weekdays.far).format(at);
+  return (sameYear ? weekdays.near : weekdays.far)().format(at);
 }
 
 export const sameDay = (a: number, b: number) => startOfDay(a) === startOfDay(b);

@@ -1,4 +1,5 @@
 // Times and durations, in the panel's words. Days are calendar days in local time. An invalid time gives "".
+import { madeOnce } from "./madeOnce.ts";
 
 export type Time = string | number | Date;
 
@@ -18,10 +19,10 @@ export const daysAgo = (time: Time, now: Time = Date.now()) =>
  */
 function formatter(options: Intl.DateTimeFormatOptions) {
   // Made once: long lists format thousands of times.
-  const format = new Intl.DateTimeFormat("en-US", options);
+  const format = madeOnce(() => new Intl.DateTimeFormat("en-US", options));
   return (time: Time) => {
     const date = new Date(time);
-    return Number.isNaN(date.getTime()) ? "" : format.format(date);
+    return Number.isNaN(date.getTime()) ? "" : format().format(date);
   };
 }
 

@@ -3,6 +3,7 @@
 import { baseId } from "../lib/ais.ts";
 import type { TokenUsage, UsageDay } from "../lib/chats.ts";
 import { leftOf, resetText, shownPercent } from "../lib/limits.ts";
+import { madeOnce } from "../lib/madeOnce.ts";
 import { knownRuntime } from "../lib/runtimeCatalogue.ts";
 import type { LimitWindow } from "../lib/status.ts";
 import { entryOf } from "../lib/words.ts";
@@ -194,18 +195,22 @@ export function summarise(
 // Figures.
 
 const money = {
-  cents: new Intl.NumberFormat("en-US", { style: "currency", currency: "USD", minimumFractionDigits: 2 }),
-  whole: new Intl.NumberFormat("en-US", { style: "currency", currency: "USD", maximumFractionDigits: 0 }),
+  cents: madeOnce(
+    () => new Intl.NumberFormat("en-US", { style: "currency", currency: "USD", minimumFractionDigits: 2 }),
+  ),
+  whole: madeOnce(
+    () => new Intl.NumberFormat("en-US", { style: "currency", currency: "USD", maximumFractionDigits: 0 }),
+  ),
 };
 
-export const dollars = (value: number) => (value < 1000 ? money.cents : money.whole).format(value);
+export const dollars = (value: number) => (value < 1000 ? money.cents : money.whole)().format(value);
 
 const compact = {
-  whole: new Intl.NumberFormat("en-US", { notation: "compact", maximumFractionDigits: 0 }),
-  tenths: new Intl.NumberFormat("en-US", { notation: "compact", maximumFractionDigits: 1 }),
+  whole: madeOnce(() => new Intl.NumberFormat("en-US", { notation: "compact", maximumFractionDigits: 0 })),
+  tenths: madeOnce(() => new Intl.NumberFormat("en-US", { notation: "compact", maximumFractionDigits: 1 })),
 };
 
-export const tokenFigure = (value: number) => (value < 1e9 ? compact.whole : compact.tenths).format(value);
+export const tokenFigure = (value: number) => (value < 1e9 ? compact.whole : compact.tenths)().format(value);
 
 export const figure = (value: number, count: Count) => (count === "cost" ? dollars(value) : tokenFigure(value));
 
@@ -231,11 +236,11 @@ export function dateOf(day: string): Date | null {
   return year ? new Date(Number(year), Number(month) - 1, Number(date), 12) : null;
 }
 
-const monthDay = new Intl.DateTimeFormat("en-US", { month: "short", day: "numeric" });
+const monthDay = madeOnce(() => new Intl.DateTimeFormat("en-US", { month: "short", day: "numeric" }));
 
 export const dayText = (day: string) => {
   const date = dateOf(day);
-  return date ? monthDay.format(date) : "";
+  return date ? monthDay().format(date) : "";
 };
 
 export const dayOfMonth = (day: string) => String(dateOf(day)?.getDate() ?? "");
