@@ -1,14 +1,28 @@
 // As much of a WebDriver client as the tests need.
 import { once } from "node:events";
-import { type AddressInfo, connect, createServer } from "node:net";
-import { type Desktop, until } from "./desktop.ts";
+import { connect, createServer } from "node:net";
+import { type Desktop, hasEnded, until } from "./desktop.ts";
 
-export async function freePort(): Promise<number> {
-  const server = createServer().listen(0, "127.0.0.1");
-  await once(server, "listening");
-  const { port } = server.address() as AddressInfo;
+async function canListen(port: number): Promise<boolean> {
+  const server = createServer().listen(port, "127.0.0.1");
+  const [outcome] = await Promise.race([once(server, "listening").then(() => ["free"]), once(server, "error")]);
+  if (outcome !== "free") return false;
   await once(server.close(), "close");
-  return port;
+  return true;
+}
+
+let portsTaken = 0;
+
+/**
+ * A port that nothing listens on. Each of the test runner's workers has a block of its own below the system's
+ * ephemeral ports, so that two tests at once never choose the same one and connect to each other's program.
+ */
+export async function freePort(): Promise<number> {
+  const block = 20_000 + (Number(process.env.VITEST_POOL_ID ?? 0) % 12) * 1000;
+  for (;;) {
+    const port = block + (portsTaken++ % 1000);
+    if (await canListen(port)) return port;
+  }
 }
 
 const listening = (port: number) =>
@@ -32,11 +46,20 @@ export class WebDriver {
   static async attach(desktop: Desktop, target: number): Promise<WebDriver> {
     await listening(target);
     const port = await freePort();
-    desktop.spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${target}`]);
-    await listening(port);
-    const sessions = `http://127.0.0.1:${port}/session`;
-    const { sessionId } = (await send(sessions, { capabilities: {} })) as { sessionId: string };
-    return new WebDriver(`${sessions}/${sessionId}`);
+    const driver = desktop.spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${target}`]);
+    try {
+      await listening(port);
+      const sessions = `http://127.0.0.1:${port}/session`;
+      const { sessionId } = (await send(sessions, { capabilities: {} })) as { sessionId: string };
+      return new WebDriver(`${sessions}/${sessionId}`);
+    } catch (error) {
+      // A driver left behind may still hold the program's one automation session, and the next attempt would fail.
+      if (!hasEnded(driver)) {
+        driver.kill("SIGKILL");
+        await once(driver, "exit");
+      }
+      throw error;
+    }
   }
 
   post(path: string, body: unknown = {}): Promise<unknown> {
