@@ -6,16 +6,23 @@ import { bridge } from "./root/bridge.ts";
 import { ErrorBoundary } from "./root/ErrorBoundary.tsx";
 import { PanelRoot } from "./root/PanelRoot.tsx";
 
+function loadEveryFace() {
+  for (const face of document.fonts) face.load().catch(() => {});
+}
+
 const root = document.getElementById("root");
 if (root) {
   startTranslator(root);
   // The first drawing is in the person's language already, when its texts come at once.
-  void languageReady().then(() =>
+  void languageReady().then(() => {
     render(
       <ErrorBoundary>
         <PanelRoot bridge={bridge} />
       </ErrorBoundary>,
       root,
-    ),
-  );
+    );
+    // Once the first frame is out, every face is loaded, so that the first sheet that sets text in one the page has
+    // not used yet, an approval's command say, is not held up by loading it.
+    requestAnimationFrame(() => setTimeout(loadEveryFace));
+  });
 }
