@@ -1,12 +1,13 @@
 // The program in its real window, side by side with the floor: a bare window on the same shell and bridge whose page
 // holds one line of text (bench/floor.cpp). Both run on one virtual desktop, and the same method measures both.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { sendRequest, socketPath } from "../tests/support/scripted-worker/approvals.mjs";
 import { installProgram, prepareHome } from "../tests/support/scripted-worker/install.mjs";
 import { sampleMachine } from "../tests/support/scripted-worker/sample-machine.mjs";
-import { Desktop, epoch, freePort, processTree, project, until, WebDriver } from "./desktop.mjs";
+import { projectFolder as project, until, VirtualDesktop } from "../tests/support/virtual-desktop.ts";
+import { freePort, WebDriver } from "../tests/support/webdriver.ts";
 
 const turns = 5;
 const hiddenSeconds = 60;
@@ -15,6 +16,27 @@ const sides = {
   ours: { title: "^Korvi$", call: "status" },
   floor: { title: "^Korvi floor$", call: "echo" },
 };
+
+/** Milliseconds since the epoch, finer than Date.now(), on the clock that the pages' own `timeOrigin` uses. */
+const epoch = () => performance.timeOrigin + performance.now();
+
+/** A process and all that it started, each with its parent, by reading /proc. */
+function processTree(root) {
+  const parents = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "latin1");
+      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]));
+    } catch {
+      // It ended while the list was read.
+    }
+  }
+  const tree = [root];
+  for (let index = 0; index < tree.length; index++)
+    for (const [pid, parent] of parents) if (parent === tree[index]) tree.push(pid);
+  return tree;
+}
 
 const readText = (path) => {
   try {
@@ -60,10 +82,10 @@ class Bench {
     const port = automation ? await freePort() : 0;
     const env = automation ? { KORVI_AUTOMATION: "1", WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${port}` } : {};
     const started = epoch();
-    const child = this.desktop.spawn(this.programs[side], [], env);
+    const child = this.desktop.spawn(this.programs[side], [], { env });
     const running = { side, child, started };
     if (automation) running.page = await until(() => WebDriver.attach(this.desktop, port));
-    running.window = await this.desktop.window(sides[side].title);
+    running.window = await this.desktop.waitForWindow(sides[side].title);
     return running;
   }
 
@@ -151,7 +173,10 @@ class Bench {
 
 /** Each row's turns, as [ours, floor]. */
 async function windowSamples(folder) {
-  const desktop = await Desktop.start(folder);
+  const desktop = new VirtualDesktop(folder);
+  await desktop.open();
+  // The scripted worker asks them.
+  desktop.installSystemPrograms("ps", "hostname");
   const program = installProgram(join(project, "build/release/bin/korvi"), join(folder, "installed"));
   prepareHome(desktop.korviHome, sampleMachine);
   const bench = new Bench(desktop, program);
@@ -191,7 +216,7 @@ async function windowSamples(folder) {
       await sleep(10_000);
       samples.memory.push(both.map(({ child }) => memoryOf(child.pid)));
       if (turn === turns - 1) {
-        for (const { window } of both) await desktop.run("/usr/bin/wmctrl", "-i", "-c", window);
+        for (const { window } of both) await desktop.run("wmctrl", "-i", "-c", window);
         await sleep(5000);
         const before = both.map(({ child }) => ticksOf(child.pid));
         await sleep(hiddenSeconds * 1000);

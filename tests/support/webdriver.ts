@@ -1,7 +1,8 @@
 // As much of a WebDriver client as the tests need.
+import type { ChildProcess } from "node:child_process";
 import { once } from "node:events";
 import { connect, createServer } from "node:net";
-import { type Desktop, hasEnded, until } from "./desktop.ts";
+import { hasEnded, until, type VirtualDesktop } from "./virtual-desktop.ts";
 
 async function canListen(port: number): Promise<boolean> {
   const server = createServer().listen(port, "127.0.0.1");
@@ -40,10 +41,17 @@ async function send(address: string, body?: unknown): Promise<unknown> {
 }
 
 export class WebDriver {
-  private constructor(private readonly session: string) {}
+  readonly #session: string;
+  /** The driver, which ends with the desktop or before. */
+  readonly process: ChildProcess;
+
+  private constructor(session: string, driver: ChildProcess) {
+    this.#session = session;
+    this.process = driver;
+  }
 
   /** Attaches to a program whose inspector server listens on `target`. */
-  static async attach(desktop: Desktop, target: number): Promise<WebDriver> {
+  static async attach(desktop: VirtualDesktop, target: number): Promise<WebDriver> {
     await listening(target);
     const port = await freePort();
     const driver = desktop.spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${target}`]);
@@ -51,7 +59,7 @@ export class WebDriver {
       await listening(port);
       const sessions = `http://127.0.0.1:${port}/session`;
       const { sessionId } = (await send(sessions, { capabilities: {} })) as { sessionId: string };
-      return new WebDriver(`${sessions}/${sessionId}`);
+      return new WebDriver(`${sessions}/${sessionId}`, driver);
     } catch (error) {
       // A driver left behind may still hold the program's one automation session, and the next attempt would fail.
       if (!hasEnded(driver)) {
@@ -63,11 +71,11 @@ export class WebDriver {
   }
 
   post(path: string, body: unknown = {}): Promise<unknown> {
-    return send(`${this.session}/${path}`, body);
+    return send(`${this.#session}/${path}`, body);
   }
 
   get(path: string): Promise<unknown> {
-    return send(`${this.session}/${path}`);
+    return send(`${this.#session}/${path}`);
   }
 
   /** Runs the body of an async function in the page, with `args` as its arguments. */
