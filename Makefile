@@ -12,6 +12,8 @@ SHELL_FILES := .ci/run $(wildcard scripts/*.sh)
 PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html panel/vite.config.ts
 PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
+# The real AI command lines that some window tests run, against a model stub on loopback.
+AI_TOOLS := build/ai-tools/.installed
 DEB := build/korvi-connect_$(shell node -p "require('./package.json').version")_$(shell dpkg --print-architecture).deb
 
 .PHONY: build run demo gallery test bench format clean packages lint tidy test-unit test-tsan test-scripts test-window package fuzz fuzz-build
@@ -26,7 +28,7 @@ demo: build
 	scripts/run.sh scripts/demo.mjs
 
 # The window's tests come last, so that they do not compete with compilers for the machine. They check the package too.
-test: build package lint tidy test-unit test-tsan test-scripts
+test: build package lint tidy test-unit test-tsan test-scripts $(AI_TOOLS)
 	$(TEST_WINDOW)
 
 lint: node_modules/.installed
@@ -69,7 +71,7 @@ fuzz-%: fuzz-build
 test-scripts: node_modules/.installed
 	$(NPM_BIN)/vitest run --project '!window'
 
-test-window: build package
+test-window: build package $(AI_TOOLS)
 	$(TEST_WINDOW)
 
 package: $(DEB)
@@ -102,6 +104,12 @@ packages:
 node_modules/.installed: package-lock.json | packages
 	npm ci --ignore-scripts
 	@rm -f $(NPM_BIN)/node
+	@touch $@
+
+$(AI_TOOLS): tests/support/ai-tools/package.json tests/support/ai-tools/package-lock.json | packages
+	@mkdir -p $(@D)
+	cp $^ $(@D)
+	cd $(@D) && npm ci --ignore-scripts
 	@touch $@
 
 $(RUNTIME)/node: node_modules/.installed

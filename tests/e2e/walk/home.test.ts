@@ -1,0 +1,3 @@
+import { walkFrom } from "../../support/walk.ts";
+
+walkFrom([]);
