@@ -2,6 +2,7 @@
 
 import { ask } from "./ask.mjs";
 import { continueChat, listChats, previewChat, reportUsage } from "./chats.mjs";
+import { openFolderIn, review, shareBetweenAgents } from "./passport.mjs";
 import { signIn } from "./profile.mjs";
 import { status, version } from "./status.mjs";
 
@@ -40,7 +41,7 @@ const handlers = {
   store: () => ({ listings: [], sections: [] }),
   skills: () => ({ skills: [], claude: [] }),
   connections: () => ({ connections: [], catalogue: [] }),
-  passport: () => ({ enabled: false, pending: [], backup: false }),
+  passport: review,
   "passport places": () => ({ places: [] }),
   "passport chats": () => listChats("recent"),
   "passport chats all": () => listChats("all"),
@@ -65,6 +66,11 @@ const handlers = {
   "passport threads-apps-remove *": sharing,
   "passport thread-shares *": sharing,
   "passport thread-share *": sharing,
+  "passport connect *": shareBetweenAgents,
+  "passport disconnect *": shareBetweenAgents,
+  "passport resume-lists *": shareBetweenAgents,
+  "passport live-sync *": shareBetweenAgents,
+  "passport open-in *": openFolderIn,
 };
 
 /** @param {string[]} words */

@@ -58,6 +58,8 @@ test("the model picker is driven by keyboard alone", async () => {
   const { korvi } = await start();
   await korvi.press("Ask");
   await korvi.sees("Ask anything");
+  // The question box takes the focus once it is drawn, as a person sees by its caret.
+  await expect.poll(() => korvi.page.evaluate("return document.activeElement?.className")).toContain("qa-input");
   const label = () => korvi.page.evaluate<string>("return document.querySelector('.kc-mp-btn')?.ariaLabel ?? ''");
   expect(await label()).toBe("Model: Automatic. Change");
   // From the question box, the picker is the next stop.

@@ -2,8 +2,10 @@
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
-import { Desktop } from "../support/desktop.ts";
+import { isolated } from "../../panel/src/lib/words.ts";
+import { Desktop, systemProgram } from "../support/desktop.ts";
 import { Korvi } from "../support/korvi.ts";
+import { localAppFiles } from "../support/scripted-worker/local-apps.mjs";
 
 const day = 86_400_000;
 const midnight = new Date().setHours(0, 0, 0, 0);
@@ -157,9 +159,16 @@ function writeChats(home: string) {
 
 type Look = "light" | "dark";
 
-async function start(look: Look) {
+/** A desktop app that a scan finds at work with Claude Code inside, and which can open a folder. */
+const zed = "/Applications/Zed.app";
+
+async function start(look: Look, { withApp = false } = {}) {
   const desktop = await Desktop.start();
   const folders = writeChats(desktop.home);
+  if (withApp) {
+    const { scripts } = localAppFiles({ passport: { apps: { [zed]: { name: "Zed" } } } }, systemProgram("ps"));
+    for (const [name, body] of Object.entries(scripts)) desktop.installScript(name, body);
+  }
   const opened = join(desktop.root, "opened");
   desktop.installScript(
     "claude",
@@ -229,6 +238,20 @@ test.each(looks)(
     await korvi.sees("This build of Korvi can carry that chat on only in Claude Code.");
     await korvi.screenshot(`bundled-continue-refused-${look}`);
 
+    // Another chat, opened over this one, starts with nothing picked for it.
+    await korvi.press("Search");
+    await korvi.type("monthly");
+    await korvi.click(`//*[@role="dialog"]//button[.//*[normalize-space()="Add a monthly total to the ledger"]]`);
+    await korvi.sees("The monthly total is in the footer now.");
+    await korvi.press("Continue");
+    const chosen = () =>
+      korvi.page.evaluate<string | null>(
+        `return document.querySelector("[role=radio][aria-checked=true]")?.textContent`,
+      );
+    await expect.poll(chosen).toBe("Claude");
+    await korvi.screenshot(`bundled-continue-another-${look}`);
+    await korvi.keys("Escape");
+
     await korvi.press("Back to Chats");
     await korvi.press("All chats");
     await korvi.click(`//input[@type="search"]`);
@@ -277,3 +300,35 @@ test.each(looks)("in the %s look, usage is charted from what the tools' files sa
   await korvi.sees("2 turns, 772K tokens");
   await korvi.screenshot(`bundled-usage-today-${look}`);
 });
+
+/** The switch at the end of the row that says `said`. */
+const switchOf = (said: string) =>
+  `//*[contains(@class, "ce-row")][.//*[normalize-space()="${said}"]]//button[@role="switch" and not(@disabled)]`;
+
+test.each(looks)(
+  "in the %s look, what this worker cannot do says so where it was pressed: chat sharing, opening a folder in an app",
+  async (look) => {
+    const { korvi } = await start(look, { withApp: true });
+    await korvi.press("Chats");
+    await korvi.press("History");
+    await korvi.sees("No app is known for any chat yet.");
+    await korvi.press("Back to Chats");
+
+    await korvi.click(`//*[@class="chats-chips"]//button[normalize-space()="garden"]`);
+    await korvi.press(`More for ${isolated("garden")}`);
+    await korvi.click(`//*[@role="menu"]//button[@role="menuitem" and normalize-space()="Open in ${isolated("Zed")}"]`);
+    await korvi.sees("This build of Korvi can't open a folder in another app.");
+    await korvi.screenshot(`bundled-open-in-refused-${look}`);
+
+    await korvi.press("Settings");
+    await korvi.press("Passport");
+    for (const row of ["Apps", "Chat sharing", "What’s Saved", "Backup"]) await korvi.sees(row);
+    await korvi.sees("Kept on this Mac");
+    await korvi.screenshot(`bundled-passport-${look}`);
+    await korvi.press("Chat sharing");
+    await korvi.sees("Claude Code and Codex, carrying on each other’s work");
+    await korvi.click(switchOf("Codex"));
+    await korvi.sees("This build of Korvi can't share chats between Claude Code and Codex.");
+    await korvi.screenshot(`bundled-chat-sharing-refused-${look}`);
+  },
+);

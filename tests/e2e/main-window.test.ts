@@ -109,6 +109,15 @@ const pairedIds = (desktop: Desktop) =>
 
 test("the account menu pauses and resumes the machine, and an app's page unpairs it", async () => {
   const { korvi, desktop } = await start();
+  // With no update waiting, the home's own actions hold the pause too.
+  await korvi.click(`//*[contains(@class, "ch-acts")]//button[@data-act="pause"]`);
+  await korvi.sees("Pause Korvi?");
+  await korvi.keys("Escape");
+  await korvi.screenshot("home-actions-light");
+  await korvi.page.evaluate("localStorage.setItem('korvi.clean.dark', 'on'); location.reload()");
+  await korvi.sees("Your apps");
+  await korvi.screenshot("home-actions-dark");
+  await korvi.page.evaluate("localStorage.removeItem('korvi.clean.dark'); location.reload()");
   await korvi.press("Account");
   await korvi.screenshot("home-account-menu");
   await korvi.press("Pause");

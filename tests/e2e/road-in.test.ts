@@ -65,7 +65,7 @@ test("with the bundled worker and no AI, a newcomer still gets through, and a pa
   await korvi.press("Skip");
   await korvi.press("Start using Korvi");
   await korvi.sees("Add your first AI");
-  expect(await korvi.invoke("passport_review")).toMatchObject({ enabled: false });
+  expect(await korvi.invoke("passport_review")).toMatchObject({ enabled: true, pending: [] });
   expect(await korvi.page.evaluate("return document.querySelector('[role=alert]')?.textContent")).toBeNull();
 
   await launchToEnd(desktop, { args: [link({})] });

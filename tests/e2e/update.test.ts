@@ -109,6 +109,18 @@ test("shows the download and the ready sheet, offers the restart in the tray, an
   expect(new Set(server.asked)).toEqual(new Set([`/download/update/linux/${machine()}/0.1.47?bundle=appimage`]));
   expect(await korvi.invoke("update_waiting")).toBe("0.2.0");
 
+  // The card above the page says so in German too, as the sheet does.
+  await korvi.press("Later");
+  await korvi.page.evaluate("localStorage.setItem('korvi.lang', 'de'); location.reload()");
+  await korvi.press("Später");
+  await korvi.press("Konto");
+  await korvi.press("Einstellungen");
+  await korvi.sees("Neu starten, um das Update abzuschließen");
+  await korvi.sees("Korvi 0.2.0 ist bereit");
+  await korvi.screenshot("update-card-de");
+  await korvi.page.evaluate("localStorage.setItem('korvi.lang', 'en'); location.reload()");
+  await korvi.sees("Restart now");
+
   const ended = once(korvi.process, "exit");
   // Pressed from the page, which has gone before a click through WebDriver would come back.
   await korvi.page.evaluate(

@@ -42,12 +42,29 @@ test.each([
   ["store", '{"listings":[],"sections":[]}'],
   ["skills", '{"skills":[],"claude":[]}'],
   ["connections", '{"connections":[],"catalogue":[]}'],
-  ["passport", '{"enabled":false,"pending":[],"backup":false}'],
   ["passport places", '{"places":[]}'],
   ["ai-signin --runtime mistral-vibe", '{"ok":false,"unavailable":true}'],
 ])("answers %s", async (words, answer) => {
   const { code, stdout, stderr } = await new Machine().run(...words.split(" "));
   expect([code, stdout.trim(), stderr]).toEqual([0, answer, ""]);
+});
+
+test("the passport names the coding agents as they are found, none of them sharing", async () => {
+  const machine = new Machine();
+  machine.tool("bin/codex", "codex-cli 0.50.0");
+  const { code, stdout } = await machine.run("passport");
+  expect(code).toBe(0);
+  expect(JSON.parse(stdout)).toEqual({
+    enabled: true,
+    pending: [],
+    backup: false,
+    agents: [
+      { runtime: "claude-code", name: "Claude Code", present: false, connected: false },
+      { runtime: "codex", name: "Codex", present: true, connected: false },
+    ],
+    resumeLists: false,
+    liveSync: false,
+  });
 });
 
 test.each([
@@ -59,6 +76,9 @@ test.each([
   ["connections connect mail", "Lending"],
   ["passport backup on", "Backup needs"],
   ["passport thread-share t --into a --to read", "Sharing"],
+  ["passport connect codex", "This build of Korvi can't share chats between Claude Code and Codex"],
+  ["passport live-sync on", "This build of Korvi can't share chats"],
+  ["passport open-in --from /home/a/src --in-app /Applications/Zed.app", "This build of Korvi can't open a folder"],
   ["passport keep-trim", "This build of Korvi can't"],
   ["constructor", "This build of Korvi can't"],
 ])("refuses %j in one sentence", async (words, beginning) => {

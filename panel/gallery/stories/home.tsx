@@ -51,15 +51,7 @@ const addable = runtimeCatalogue
   .filter(({ id }) => !["claude-code", "codex", "ollama"].includes(id))
   .map(({ id, name }) => ({ id, kind: id, name }));
 
-const adds: AddEntry[] = runtimeCatalogue.map(({ id, name, pays, install }) => ({
-  id,
-  kind: id,
-  name,
-  sub: pays,
-  button: install ? "Open Terminal" : "Open browser",
-  note: install ? "Finish setting it up, then come back." : "Finish signing in with your browser.",
-  go: none,
-}));
+const adds: AddEntry[] = runtimeCatalogue.map(({ id, name, pays }) => ({ id, kind: id, name, sub: pays, go: none }));
 
 const icon = (id: string) => serviceLogos[id] ?? null;
 
@@ -277,7 +269,7 @@ const sheet =
   (more: Partial<Parameters<typeof AddAiSheet>[0]> = {}, height = 740) =>
   () => (
     <Window height={height}>
-      <AddAiSheet entries={adds.slice(2)} ais={[claude]} used onClose={none} onMore={none} {...more} />
+      <AddAiSheet entries={adds.slice(2)} onClose={none} onMore={none} {...more} />
     </Window>
   );
 
@@ -331,9 +323,5 @@ export default {
   "sheet-pick": sheet({ entries: adds }),
   "sheet-few": sheet({ entries: adds.slice(3, 6) }),
   "sheet-none": sheet({ entries: [] }),
-  "sheet-connecting": sheet({ start: "gemini" }),
-  "sheet-ready": sheet({ start: "gemini", ais: [claude, { id: "gemini", kind: "gemini", name: "Gemini", tasks: 0 }] }),
-  "sheet-ready-plan": sheet({ start: "codex", entries: adds, ais: [codex], used: false }),
   "sheet-folded": sheet({ entries: adds, folded: true, onUnfold: none }, 366),
-  "sheet-folded-connecting": sheet({ start: "copilot", folded: true, onUnfold: none }, 366),
 } satisfies Stories;

@@ -3,13 +3,12 @@ import { useEffect, useState } from "preact/hooks";
 import { CleanAiPage, type CleanAiPageProps } from "../../src/ais/CleanAiPage.tsx";
 import type { ModelChoice } from "../../src/ais/modelChoices.ts";
 import { type MyAi, SubscriptionsPage, type SubscriptionsTab } from "../../src/ais/SubscriptionsPage.tsx";
-import type { AddEntry, HomeAi } from "../../src/home/AddAiSheet.tsx";
 import { AppMenuCard, type AppMenuCardProps } from "../../src/home/AppMenuCard.tsx";
 import { CleanRunPage, type CleanRunPageProps } from "../../src/home/CleanRunPage.tsx";
 import { effortLevels } from "../../src/lib/ais.ts";
 import type { Listing } from "../../src/lib/listings.ts";
 import { builtinCatalogue } from "../../src/store/builtinCatalogue.ts";
-import { CleanExplore } from "../../src/store/CleanExplore.tsx";
+import { CleanExplore, type CleanExploreProps } from "../../src/store/CleanExplore.tsx";
 import { FileIcon, PencilIcon, TerminalIcon } from "../../src/ui/icons.tsx";
 import { LiveClock } from "../../src/ui/LiveClock.tsx";
 import { AppIcon, LogoTile } from "../../src/ui/tiles.tsx";
@@ -222,16 +221,6 @@ const mine: MyAi[] = [
   { id: "ollama", kind: "ollama", name: "Ollama", sub: "On this Mac", value: "Free", trouble: false },
   { id: "gemini@work", kind: "gemini", name: "Gemini", sub: "Work", value: "Signed out", trouble: true },
 ];
-const adds: AddEntry[] = availableAis.map(({ id, kind, name, sub }) => ({
-  id,
-  kind,
-  name,
-  sub,
-  button: "Open Terminal",
-  note: "Finish setting it up, then come back.",
-  go: none,
-}));
-const homeAis: HomeAi[] = mine.map(({ id, kind, name, week }) => ({ id, kind, name, week, tasks: 3 }));
 
 function Subscriptions({
   start,
@@ -247,9 +236,8 @@ function Subscriptions({
         mine={mine}
         total={44}
         used={false}
-        adds={adds}
-        ais={homeAis}
         onOpen={none}
+        onSetUp={none}
         usage={<p style={{ padding: "40px 0", textAlign: "center" }}>The usage view draws here.</p>}
         onUsage={none}
         onBack={none}
@@ -281,7 +269,7 @@ const games: Listing[] = [
   },
 ];
 const explore =
-  (catalog: readonly Listing[], more: { folded?: boolean } = {}, press: string[] = []) =>
+  (catalog: readonly Listing[], more: Partial<CleanExploreProps> = {}, press: string[] = []) =>
   () => (
     <Clean>
       <Pressed selector={press}>
@@ -385,6 +373,13 @@ export default {
   ),
   "explore-main": explore(builtinCatalogue),
   "explore-more": explore([...builtinCatalogue, ...games]),
+  "explore-sections": explore([...builtinCatalogue, ...games], {
+    sections: [
+      { id: "picks", kind: "cards", title: "Picks for you", listingIds: ["pellary", "tarnel"] },
+      { id: "evening", kind: "shelf", title: "For the evening", subtitle: "Games and more", listingIds: ["chess"] },
+      { id: "all", kind: "all", title: "All apps" },
+    ],
+  }),
   "explore-collection": explore([...builtinCatalogue, ...games], {}, [".ce-more"]),
   "explore-search": explore([...builtinCatalogue, ...games], {}, [".ex-top .ce-round"]),
   "explore-folded": explore([...builtinCatalogue, ...games], { folded: true }),

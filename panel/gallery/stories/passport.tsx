@@ -310,6 +310,20 @@ export default {
       <Sharing start={agents({}, { connected: false })} busy />
     </Frame>
   ),
+  "chat-sharing-refused": () => (
+    <Frame>
+      <ChatSharing
+        agents={agents({ connected: false }, { connected: false })}
+        busy={false}
+        onSet={none}
+        resumeLists={false}
+        onSetResumeLists={none}
+        liveSync={false}
+        onSetLiveSync={none}
+        error="This build of Korvi can't share chats between Claude Code and Codex."
+      />
+    </Frame>
+  ),
   "chat-sharing-empty": () => (
     <Frame>
       <Sharing start={[]} />

@@ -7,9 +7,8 @@ import { useDarkMode } from "../../src/lib/stores.ts";
 import "../../src/window/MainWindow.css";
 import { AiHeader, AiPage } from "../../src/window/ais/AiPage.tsx";
 import { AiPane } from "../../src/window/ais/AiPane.tsx";
-import { aiOverlay, setupOpen } from "../../src/window/ais/aiPage.ts";
+import { aiOverlay } from "../../src/window/ais/aiPage.ts";
 import { MoreAiPane } from "../../src/window/ais/MoreAiPane.tsx";
-import { SetupSheet } from "../../src/window/ais/SetupSheet.tsx";
 import { aisStatus, claude, codexOutOfDate, ollama, weekLog } from "../../src/window/ais/sampleAis.ts";
 import { type Nav, navigate, startNav } from "../../src/window/navigation.ts";
 import { testView } from "../../src/window/testView.ts";
@@ -40,7 +39,7 @@ function Window({ status = aisStatus(), nav: start, tweak }: Shape) {
   return (
     <div class="tone-room" data-theme={dark ? "dark" : undefined}>
       <main class="look-next look-next2 look-next3 look-next4 look-next5" data-tone="white" data-sky="graphite">
-        <div class="app" data-clean-ui data-clean={overlay ? "" : undefined} inert={setupOpen(view) || undefined}>
+        <div class="app" data-clean-ui data-clean={overlay ? "" : undefined}>
           <header class="banner">
             <AiHeader view={view} />
           </header>
@@ -53,7 +52,6 @@ function Window({ status = aisStatus(), nav: start, tweak }: Shape) {
           </div>
           {overlay}
         </div>
-        <SetupSheet view={view} />
       </main>
     </div>
   );
@@ -132,6 +130,7 @@ export default {
     nav: ai("claude-code", "Overview"),
   }),
   "setup-install": story({ nav: ai("grok") }),
+  "setup-install-claude": story({ status: sampleStatus({ runtimes: [] }), nav: ai("claude-code") }),
   "setup-sign-in": story({ nav: ai("gemini") }),
   "setup-update": story({
     status: sampleStatus({ runtimes: [], unusable: [{ ...codexOutOfDate, notSetUp: true }] }),

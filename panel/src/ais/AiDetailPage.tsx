@@ -1,4 +1,4 @@
-// The page of one AI: its week, its state, its limits and its settings, as a swipeable card or around a ring.
+// Drawn only in the gallery: the page of one AI, its week, state, limits and settings, as a swipeable card or a ring.
 import type { ComponentChildren } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { type AiView, baseId } from "../lib/ais.ts";

@@ -116,6 +116,16 @@ test("Ollama is a download, and once here has nothing to sign in to", () => {
   screen.getByText("Found on this machine, version 0.12.3.");
 });
 
+test("the step it opened on stays while the AI changes under it", () => {
+  const { redraw } = wizard(missing("claude-code"));
+  expect(current()).toBe("Install");
+  redraw(signedOut("claude-code"));
+  expect(current()).toBe("Install");
+  screen.getByText("Claude Code is installed");
+  redraw(signedOut("claude-code", { authenticated: true }));
+  expect(current()).toBe("Install");
+});
+
 test("the step stays while the AI changes, and another AI starts afresh", () => {
   const ai = signedOut("codex", { viaApp: "ChatGPT", version: null });
   const { redraw } = wizard(ai);

@@ -133,10 +133,11 @@ function Note({ text }: { text: string }) {
 
 export function InstallWizard({ ai, busy, onRefresh, ...calls }: InstallWizardProps) {
   const steps = wizardSteps(ai, calls);
-  // The step stays put while this AI's state changes; another AI starts afresh.
-  const [chosen, setChosen] = useState<{ id: string; at: number } | null>(null);
-  const at = chosen?.id === ai.id ? chosen.at : firstOpen(steps);
-  const go = (next: number) => setChosen({ id: ai.id, at: Math.min(next, steps.length - 1) });
+  // Chosen once for this AI, and kept while its state changes; another AI starts afresh.
+  const [place, setPlace] = useState(() => ({ id: ai.id, at: firstOpen(steps) }));
+  const at = place.id === ai.id ? place.at : firstOpen(steps);
+  if (place.id !== ai.id) setPlace({ id: ai.id, at });
+  const go = (next: number) => setPlace({ id: ai.id, at: Math.min(next, steps.length - 1) });
   const step = steps[at] as WizardStep;
   const last = at === steps.length - 1;
   const Icon = step.action && icons[step.action.icon];

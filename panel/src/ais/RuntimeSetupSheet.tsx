@@ -1,4 +1,4 @@
-// Walks the person through installing, updating or signing in to an AI.
+// Drawn only in the gallery: walks the person through installing, updating or signing in to an AI.
 import { useState } from "preact/hooks";
 import type { AiView } from "../lib/ais.ts";
 import { classes } from "../lib/classes.ts";

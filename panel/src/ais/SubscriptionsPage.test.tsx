@@ -15,9 +15,8 @@ const base: SubscriptionsPageProps = {
   ],
   total: 44,
   used: false,
-  adds: available.map((entry) => ({ ...entry, button: "Open Terminal", note: "Finish setting it up.", go: none })),
-  ais: [],
   onOpen: none,
+  onSetUp: none,
   onBack: none,
 };
 const page = (more: Partial<SubscriptionsPageProps> = {}) => render(<SubscriptionsPage {...base} {...more} />);
@@ -66,12 +65,12 @@ test("with nothing to add, available says so and yours offers no other AI", () =
   expect(screen.queryByText("Add another AI")).toBeNull();
 });
 
-test("setting up an available AI opens the sheet straight on connecting it", () => {
-  page({ tab: "available" });
+test("setting up an available AI opens its page, and no sheet", () => {
+  const onSetUp = vi.fn();
+  page({ tab: "available", onSetUp });
   expect(screen.getByText("Add an AI")).toBeTruthy();
   fireEvent.click(screen.getByRole("button", { name: /Gemini/ }));
-  expect(screen.getByRole("dialog", { name: "Connecting Gemini" })).toBeTruthy();
-  fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
+  expect(onSetUp).toHaveBeenCalledWith("gemini");
   expect(screen.queryByRole("dialog")).toBeNull();
 });
 

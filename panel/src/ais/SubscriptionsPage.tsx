@@ -1,7 +1,6 @@
 // "AI subscriptions": the AIs the person has, those that can be added, and the week's figure for all of them.
 import type { ComponentChildren } from "preact";
 import { useState } from "preact/hooks";
-import { AddAiSheet, type AddEntry, type HomeAi } from "../home/AddAiSheet.tsx";
 import { AiMark } from "../ui/AiMark.tsx";
 import { BarsIcon, ChevronIcon } from "../ui/cleanIcons.tsx";
 import { CleanBar, CleanPage, RoundButton } from "../ui/cleanParts.tsx";
@@ -32,14 +31,12 @@ export interface SubscriptionsPageProps {
   mine: readonly MyAi[];
   total?: number | null;
   used: boolean;
-  adds: readonly AddEntry[];
-  ais: readonly HomeAi[];
   onOpen: (id: string) => void;
+  /** Opens the page of an AI that is not here yet, which shows how to get it and set it up. */
+  onSetUp: (id: string) => void;
   usage?: ComponentChildren;
   onUsage?: (() => void) | null;
   onBack: () => void;
-  folded?: boolean;
-  onUnfold?: (() => void) | null;
 }
 
 /** "Copilot, Gemini and 2 more". */
@@ -57,7 +54,6 @@ const tabs: [SubscriptionsTab, string][] = [
 export function SubscriptionsPage(props: SubscriptionsPageProps) {
   const { tab, onTab, available, mine, usage, onUsage, onBack } = props;
   const [view, setView] = useState<"list" | "usage">("list");
-  const [startOn, setStartOn] = useState<string | null>(null);
 
   if (view === "usage" && usage)
     return (
@@ -82,24 +78,6 @@ export function SubscriptionsPage(props: SubscriptionsPageProps) {
       className="ce-subs"
       view={tab}
       bar={<CleanBar onBack={onBack} title="AI subscriptions" end={usageButton} />}
-      over={
-        startOn && (
-          <AddAiSheet
-            key={startOn}
-            entries={props.adds}
-            ais={props.ais}
-            used={props.used}
-            start={startOn}
-            onClose={() => setStartOn(null)}
-            onMore={() => {
-              setStartOn(null);
-              onTab("available");
-            }}
-            folded={props.folded}
-            onUnfold={props.onUnfold}
-          />
-        )
-      }
     >
       {tab === "available" ? <AddHero available={available} /> : <WeekHero {...props} />}
       <Tabs tab={tab} onTab={onTab} counts={{ available: available.length, yours: mine.length }} />
@@ -107,7 +85,7 @@ export function SubscriptionsPage(props: SubscriptionsPageProps) {
         available.length ? (
           <div class="ce-card ce-subs-rows">
             {available.map((ai) => (
-              <AiRow key={ai.id} ai={ai} onPick={() => setStartOn(ai.id)}>
+              <AiRow key={ai.id} ai={ai} onPick={() => props.onSetUp(ai.id)}>
                 <span class="ce-subs-set">Set up</span>
               </AiRow>
             ))}

@@ -1,4 +1,4 @@
-// Swiping an AI's card sideways to its neighbours: the rules of a drag and of a trackpad fling.
+// Used only by views drawn in the gallery: swiping an AI's card sideways to its neighbours, by a drag or a fling.
 
 export type Side = "prev" | "next";
 

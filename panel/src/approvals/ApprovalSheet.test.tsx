@@ -55,6 +55,8 @@ test.each<[Kind, string, unknown, string, string[]]>([
     ["Allow once", "Deny"],
   ],
   ["terminal", "", { run: "ls" }, "\u2068Notes\u2069 wants to run a command in your terminal", ["Run", "Not now"]],
+  // An empty command is still a command to run, not a wish to stop asking.
+  ["terminal", "", { run: "" }, "\u2068Notes\u2069 wants to run a command in your terminal", ["Run", "Not now"]],
   [
     "terminal",
     "",

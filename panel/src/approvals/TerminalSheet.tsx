@@ -6,7 +6,9 @@ import { Verbatim } from "./outsideText.tsx";
 import { askerOf, fieldsOf, placeText, textOf } from "./requestInput.ts";
 
 export function TerminalSheet({ request, queue, onAnswer }: SheetProps) {
-  const command = textOf(fieldsOf(request.input).run);
+  // Any text is a command, an empty one too: only a request without one asks to stop asking.
+  const { run } = fieldsOf(request.input);
+  const command = typeof run === "string" ? run : null;
   const folder = textOf(request.cwd);
   const who = askerOf(request);
   const runs = who
@@ -19,23 +21,27 @@ export function TerminalSheet({ request, queue, onAnswer }: SheetProps) {
     <ApprovalFrame
       queue={queue}
       figure={<TerminalIcon />}
-      title={command ? runs : stopsAsking}
-      yes={{ label: command ? "Run" : "Stop asking", onPress: () => onAnswer("allow") }}
-      no={{ label: command ? "Not now" : "Keep asking", onPress: () => onAnswer("deny") }}
+      title={command !== null ? runs : stopsAsking}
+      yes={{ label: command !== null ? "Run" : "Stop asking", onPress: () => onAnswer("allow") }}
+      no={{ label: command !== null ? "Not now" : "Keep asking", onPress: () => onAnswer("deny") }}
     >
       <p class="fr-lede">
-        {command
+        {command !== null
           ? "Nothing runs until you answer. Closing counts as a no."
           : "Commands typed into its terminals would run on this Mac without coming here first, until you switch back to Ask first. Closing counts as a no."}
       </p>
-      {command && (
+      {command !== null && (
         <Subject label={folder && <Verbatim text={placeText(folder)} />}>
-          <Verbatim text={command} />
+          {command.trim() ? <Verbatim text={command} /> : <p>(nothing was sent)</p>}
         </Subject>
       )}
       <Scope>
-        <ScopeRow mark="yes">{command ? "This command, once" : "Only inside the folders Korvi may use"}</ScopeRow>
-        <ScopeRow mark="no">{command ? "The next one asks again" : "Agents still can't open a terminal"}</ScopeRow>
+        <ScopeRow mark="yes">
+          {command !== null ? "This command, once" : "Only inside the folders Korvi may use"}
+        </ScopeRow>
+        <ScopeRow mark="no">
+          {command !== null ? "The next one asks again" : "Agents still can't open a terminal"}
+        </ScopeRow>
       </Scope>
     </ApprovalFrame>
   );

@@ -3,7 +3,6 @@ import type { ComponentChildren } from "preact";
 import type { Chat } from "../lib/chats.ts";
 import { chatKey, isHomeFolder } from "../lib/chatWords.ts";
 import { classes } from "../lib/classes.ts";
-import { agoText } from "../lib/times.ts";
 import { AiMark } from "../ui/AiMark.tsx";
 import { GlobeIcon } from "../ui/cleanIcons.tsx";
 import { FolderArt } from "../ui/FolderArt.tsx";
@@ -47,6 +46,7 @@ function FolderMarks({ folder }: { folder: ChatFolder }) {
   );
 }
 
+/** Drawn only in the gallery, as is the row look that lists it: the window's lists are the lane and the plain look. */
 export function FolderRow({ folder, onOpen }: { folder: ChatFolder; onOpen: () => void }) {
   const newest = newestChat(folder);
   return (
@@ -67,7 +67,7 @@ export function FolderRow({ folder, onOpen }: { folder: ChatFolder; onOpen: () =
           )}
         </span>
         <span class="chats-time">
-          {newest && agoText(newest.at)}
+          {newest && ago(newest)}
           <span class="chats-tally">{folder.count}</span>
         </span>
       </button>

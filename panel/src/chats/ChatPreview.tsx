@@ -57,7 +57,8 @@ export interface CarryProps {
   appOf?: (chat: Chat) => ChatApp | null | undefined;
   /** The app that a chat with `from` came from. */
   faceOf?: (chat: Chat) => ChatApp | null | undefined;
-  onOpenApp?: (name: string, folder?: string | null) => void;
+  /** Its refusal is shown where the chat's origin was pressed. */
+  onOpenApp?: (name: string, folder?: string | null) => Promise<void>;
 }
 
 interface Carrying {
@@ -70,6 +71,8 @@ interface Carrying {
 }
 
 const idle: Carrying = { key: null, about: null, error: null, already: null };
+
+const sentenceOf = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
 
 /** Carrying chats on, one at a time; what the last one came to stays until another chat is opened. */
 export function useCarry(onContinue: CarryProps["onContinue"]) {
@@ -84,7 +87,7 @@ export function useCarry(onContinue: CarryProps["onContinue"]) {
       const already = await onContinue(chat.runtime, chat.id, to, choice);
       ended({ already: typeof already === "string" && already ? already : null });
     } catch (failure) {
-      ended({ error: failure instanceof Error ? failure.message : String(failure) });
+      ended({ error: sentenceOf(failure) });
     }
   };
   /** Opening another chat forgets what the last carrying on came to, but not one under way. */
@@ -316,10 +319,10 @@ interface Origin {
   label: string;
   /** It carries the chat on, so it says so while it does. */
   carries: boolean;
-  act: () => void;
+  act: () => Promise<void> | void;
 }
 
-function originOf({ chat, onOpen, faceOf, onOpenApp, onCarry }: Drawn): Origin | null {
+function originOf({ chat, onOpen, faceOf, onOpenApp, onCarry }: Drawn): Origin {
   const url = chat.url;
   if (isWebChat(chat) && url && onOpen) return { label: aiName(chat), carries: false, act: () => onOpen(url) };
   const face = chat.from ? faceOf?.(chat) : null;
@@ -333,7 +336,7 @@ function originOf({ chat, onOpen, faceOf, onOpenApp, onCarry }: Drawn): Origin |
       carries: true,
       act: () => onCarry(chat.runtime, { bundle: here.bundle, title }),
     };
-  if (!isOwnAgent(chat.runtime)) return null;
+  // Whatever else is known of it, any chat can be carried on in its own AI in a terminal.
   return { label: "Terminal", carries: true, act: () => onCarry(chat.runtime, { bundle: null, title }) };
 }
 
@@ -377,6 +380,7 @@ function LanePreview(props: Drawn) {
   const [picked, setPicked] = useState<string | null>(null);
   const [pickedApp, setPickedApp] = useState<string | undefined>();
   const [allAis, setAllAis] = useState(false);
+  const [openFailed, setOpenFailed] = useState<string | null>(null);
   const loaded = !!read;
   const fold = useFolding(true, loaded, key);
   const titleId = useId();
@@ -405,15 +409,20 @@ function LanePreview(props: Drawn) {
     if (target?.bundle) carryApp.set(target.bundle);
     props.onCarry(chosen, { bundle: target?.bundle ?? null, title: chat.title });
   };
+  const pressOrigin = () => {
+    setOpenFailed(null);
+    Promise.resolve(origin.act()).catch((failure) => setOpenFailed(sentenceOf(failure)));
+  };
   const closeSheet = () => {
     setMenu(false);
     setSheet(false);
   };
 
+  const failed = carrying.error ?? openFailed;
   const status = [
-    carrying.error && (
+    failed && (
       <p key="error" class="fr-error chats-failed" role="alert">
-        {carrying.error}
+        {failed}
       </p>
     ),
     openNow ? (
@@ -441,18 +450,16 @@ function LanePreview(props: Drawn) {
       <div ref={fold.room} class="cp-room">
         {!sheet && status}
         <div class="cp-room-buttons">
-          {origin && (
-            <button
-              type="button"
-              class="btn cp-origin"
-              title={`Open in ${origin.label}`}
-              disabled={busy && origin.carries}
-              onClick={origin.act}
-            >
-              {busy && origin.carries ? "Opening…" : origin.label}
-              <OutwardIcon size={14} />
-            </button>
-          )}
+          <button
+            type="button"
+            class="btn cp-origin"
+            title={`Open in ${origin.label}`}
+            disabled={busy && origin.carries}
+            onClick={pressOrigin}
+          >
+            {busy && origin.carries ? "Opening…" : origin.label}
+            <OutwardIcon size={14} />
+          </button>
           <button
             type="button"
             class="btn btn-go cp-continue"
@@ -464,7 +471,7 @@ function LanePreview(props: Drawn) {
             }}
           >
             <AiMark kind={chosenAi.id} name={chosenAi.name} size={20} />
-            {origin ? "Continue" : "Continue this chat"}
+            Continue
           </button>
         </div>
       </div>

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen } from "@testing-library/preact";
 import { describe, expect, test, vi } from "vitest";
 import type { Chat, ChatPreview } from "../lib/chats.ts";
 import { ChatsView, type ChatsViewProps } from "./ChatsView.tsx";
-import { type ChatApp, carryApp, chatsRange } from "./chatList.ts";
+import { type ChatApp, carryApp, chatsLook, chatsRange } from "./chatList.ts";
 
 const now = Date.now();
 const chat = (runtime: string, id: string, more: Partial<Chat> = {}): Chat => ({
@@ -17,6 +17,18 @@ const view = (props: Partial<ChatsViewProps> = {}) => render(<ChatsView chats={[
 const button = (name: string | RegExp) => screen.getByRole("button", { name });
 const texts = (selector: string) => [...document.querySelectorAll(selector)].map((node) => node.textContent);
 const settle = () => act(async () => {});
+const chatApp = (name: string, bundle: string, movesIn: ChatApp["movesIn"]): ChatApp => ({
+  name,
+  bundle,
+  icon: null,
+  sessions: {},
+  folders: [],
+  open: true,
+  movesIn,
+  movesOut: true,
+  chats: [],
+});
+const zed = chatApp("Zed", "/zed", "splits");
 
 function deferred<T>() {
   let resolve: (value: T) => void = () => {};
@@ -94,6 +106,43 @@ describe("the list", () => {
     expect(chips().at(-1)?.getAttribute("aria-pressed")).toBe("true");
     expect(row?.scrollLeft).toBe(500 - 25);
     vi.restoreAllMocks();
+  });
+
+  test.each([
+    ["rows", { rows: true }],
+    ["plain", {}],
+  ])("inside a folder of its own, the %s look's time begins with a capital", (_, look) => {
+    const chats = [
+      chat("codex", "a", { cwd: "/home/ada/src/a", at: now }),
+      chat("codex", "b", { cwd: "/home/ada/src/b" }),
+    ];
+    view({ chats, whole: true, openAt: "/home/ada/src/a", ...look });
+    expect(texts(".chats-sub")).toEqual(["Just now"]);
+  });
+
+  test("the folder rows of the row look begin their time with a capital", () => {
+    chatsLook.set("rows");
+    const chats = [
+      chat("codex", "a", { cwd: "/home/ada/src/a", at: now }),
+      chat("codex", "b", { cwd: "/home/ada/src/b" }),
+    ];
+    view({ chats, whole: true, rows: true });
+    expect(texts(".chats-time")[0]).toBe("Just now1");
+  });
+
+  test("the history waits for the full list, and reads the recent one only when that is all there is", () => {
+    const recent = [
+      chat("codex", "r", {
+        places: [{ app: "Zed", bundle: "/zed", since: now - 60_000, until: null, copied: false, about: false }],
+      }),
+    ];
+    const shown = view({ chats: recent, history: true, older: null, onReadOlder: () => {} });
+    expect(screen.getByText("Reading your chats…")).toBeTruthy();
+    expect(screen.queryByText("Chat r")).toBeNull();
+    shown.rerender(<ChatsView chats={recent} history older={recent} onReadOlder={() => {}} />);
+    expect(screen.getByText("Chat r")).toBeTruthy();
+    shown.rerender(<ChatsView chats={recent} history whole />);
+    expect(screen.getByText("Chat r")).toBeTruthy();
   });
 
   test("chats with mistyped keys are drawn with what is there", () => {
@@ -206,30 +255,7 @@ describe("the continue sheet", () => {
   });
 
   test("the stored app is the default; Terminal picked stays the target; threads apps wait for the chat's own AI", async () => {
-    const apps: ChatApp[] = [
-      {
-        name: "Zed",
-        bundle: "/zed",
-        icon: null,
-        sessions: {},
-        folders: [],
-        open: true,
-        movesIn: "splits",
-        movesOut: true,
-        chats: [],
-      },
-      {
-        name: "Codex",
-        bundle: "/codex",
-        icon: null,
-        sessions: {},
-        folders: [],
-        open: true,
-        movesIn: "threads",
-        movesOut: true,
-        chats: [],
-      },
-    ];
+    const apps = [zed, chatApp("Codex", "/codex", "threads")];
     localStorage.setItem("korvi.carryApp", "/zed");
     carryApp.set("/zed");
     const onContinue = vi.fn(async () => null);
@@ -247,6 +273,67 @@ describe("the continue sheet", () => {
     fireEvent.click(button(/^Open Claude in/));
     expect(onContinue).toHaveBeenCalledWith("codex", "c", "claude-code", { bundle: null, title: "Chat c" });
     expect(localStorage.getItem("korvi.carryApp")).toBe("/zed");
+  });
+
+  test("another chat opened over this one starts with no AI, app or More picked", () => {
+    const apps = [zed];
+    const chats = [chat("claude-code", "c"), chat("claude-code", "d")];
+    const props = {
+      chats,
+      lane: true,
+      carryAis: ais(4),
+      carryApps: apps,
+      onPreview: () => new Promise<never>(() => {}),
+    };
+    const shown = render(<ChatsView {...props} chatAt="c" />);
+    fireEvent.click(button(/^Continue/));
+    fireEvent.click(button(/More/));
+    fireEvent.click(screen.getByRole("radio", { name: /AI 3/ }));
+    fireEvent.click(button("Open in another app"));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Terminal" }));
+    expect(button(/^Open AI 3 in/).textContent).toMatch(/Terminal$/);
+
+    shown.rerender(<ChatsView {...props} chatAt="d" />);
+    fireEvent.click(button(/^Continue/));
+    expect(screen.getAllByRole("radio")).toHaveLength(3);
+    expect(screen.getByRole("radio", { checked: true }).textContent).toBe("Claude");
+    expect(button(/^Open Claude in/).textContent).toMatch(/Zed$/);
+  });
+
+  test.each([
+    ["another agent's chat", chat("gemini", "c", { cwd: "" }), "gemini"],
+    ["a web chat without its address", chat("chatgpt", "c", { cwd: "" }), "chatgpt"],
+  ])("%s can be carried on in a terminal too", (_, opened, runtime) => {
+    const onContinue = vi.fn(async () => null);
+    view({ chats: [opened], chatAt: "c", lane: true, onPreview: () => new Promise(() => {}), onContinue });
+    fireEvent.click(button("Terminal"));
+    expect(onContinue).toHaveBeenCalledWith(runtime, "c", runtime, { bundle: null, title: "Chat c" });
+  });
+
+  test("a chat from another app opens in that app, and says why when it would not", async () => {
+    const editor: ChatApp = {
+      name: "Editor",
+      bundle: null,
+      icon: "data:image/png;base64,AA==",
+      sessions: {},
+      folders: [],
+      open: true,
+      movesIn: null,
+      movesOut: false,
+      chats: [],
+    };
+    const onOpenApp = vi.fn(() => Promise.reject(new Error("Opening another app is on the Mac only.")));
+    view({
+      chats: [chat("claude-code", "c", { from: "Editor" })],
+      chatAt: "c",
+      lane: true,
+      onPreview: () => new Promise(() => {}),
+      faceOf: () => editor,
+      onOpenApp,
+    });
+    fireEvent.click(screen.getByRole("button", { name: /^Editor/ }));
+    expect(onOpenApp).toHaveBeenCalledWith("Editor", "/home/ada/src/ledger");
+    expect((await screen.findByRole("alert")).textContent).toBe("Opening another app is on the Mac only.");
   });
 
   test("Escape closes the sheet", () => {

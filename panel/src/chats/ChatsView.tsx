@@ -56,6 +56,7 @@ export interface ChatsViewProps extends CarryProps {
   unfold?: boolean;
   /** The list that the shared start of the folders' paths comes from. */
   every?: readonly Chat[] | null;
+  /** The row look. Alone, without the lane, it is drawn only in the gallery. */
   rows?: boolean;
   lane?: boolean;
   title?: ComponentChildren;
@@ -270,6 +271,8 @@ export function ChatsView(props: ChatsViewProps) {
     return (
       <ChatPreview
         {...props}
+        // Another chat starts with nothing picked for it.
+        key={chatKey(open)}
         chat={open}
         lane={lane}
         backTo={props.history ? "History" : here ? lastPart(here.name) : "Chats"}
@@ -282,7 +285,8 @@ export function ChatsView(props: ChatsViewProps) {
   if (props.history)
     return (
       <ChatHistory
-        chats={full ?? given}
+        // The history is of every chat: until the full list is read, it is being read.
+        chats={whole || !onReadOlder ? given : full}
         onBack={() => props.onHistory?.(false)}
         onShowFile={props.onShowFile}
         onOpenChat={openChat}
@@ -374,7 +378,8 @@ export function ChatsView(props: ChatsViewProps) {
       />
     );
   else if (!hasFolders || (look === "rows" && shownRange === "recent")) content = paged(shown, lineOf);
-  else if (here && here.folders.length === 0) content = paged(here.chats, (chat) => agoText(chat.at));
+  // A line of the time alone begins with a capital, as in the tiles and the tree.
+  else if (here && here.folders.length === 0) content = paged(here.chats, ago);
   else if (look === "rows" && storedLook === "rows")
     content = (
       <>

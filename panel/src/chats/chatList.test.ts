@@ -13,6 +13,7 @@ import {
   folderTree,
   inRange,
   laneChips,
+  readFootSeen,
   readRange,
   stayLabel,
 } from "./chatList.ts";
@@ -49,6 +50,16 @@ test.each([
   [null, "week"],
 ])("a stored range %s reads as %s", (stored, read) => {
   expect(readRange(stored)).toBe(read);
+});
+
+test.each([
+  [null, { failed: 0, refused: 0 }],
+  ["not json", { failed: 0, refused: 0 }],
+  ["[1, 2]", { failed: 0, refused: 0 }],
+  ['{"refused": 1700000000000}', { failed: 0, refused: 1_700_000_000_000 }],
+  ['{"failed": 5, "refused": "soon", "other": 1}', { failed: 5, refused: 0 }],
+])("the footers' seen times stored as %s read as %j", (stored, seen) => {
+  expect(readFootSeen(stored)).toEqual(seen);
 });
 
 describe("ranges", () => {

@@ -88,6 +88,35 @@ export const chatsLook = createStore<"folders" | "rows">({
 /** The bundle of the app that a chat was last carried on in. */
 export const carryApp = createStore<string>({ key: "korvi.carryApp", read: (stored) => stored ?? "", write: (b) => b });
 
+/** When each footer of the main window, of failed runs and of refused actions, was last seen: ms since 1970. */
+export interface FootSeen {
+  failed: number;
+  refused: number;
+}
+
+/** Both are 0 until stored; a stored time stands for its own footer alone. */
+export function readFootSeen(stored: string | null): FootSeen {
+  const seen: FootSeen = { failed: 0, refused: 0 };
+  let read: unknown;
+  try {
+    read = JSON.parse(stored ?? "null");
+  } catch {
+    return seen;
+  }
+  if (typeof read !== "object" || read === null) return seen;
+  for (const key of ["failed", "refused"] as const) {
+    const time = (read as Partial<Record<keyof FootSeen, unknown>>)[key];
+    if (typeof time === "number" && Number.isFinite(time)) seen[key] = time;
+  }
+  return seen;
+}
+
+export const footSeen = createStore<FootSeen>({
+  key: "korvi.footSeen",
+  read: readFootSeen,
+  write: (seen) => JSON.stringify(seen),
+});
+
 export const pageSize = 60;
 const recentCount = 30;
 const dayMs = 86_400_000;

@@ -32,7 +32,8 @@ export interface ChatsProps {
   /** With `count`, this and the next only say what they would take. */
   onMoveApp(from: string, to: string, count: boolean): Promise<MoveAppResult>;
   onCopyChatsToT3(from: string, count: boolean): Promise<CopyChatsResult>;
-  onOpenFolderIn(from: string, bundle: string): void;
+  /** Its refusal is the caller's to show. */
+  onOpenFolderIn(from: string, bundle: string): Promise<void>;
   /** Only on a Mac. */
   onShowChatIndex?(): void;
 }
@@ -41,6 +42,7 @@ export interface LocalAppsProps {
   localApps: LocalApp[] | null;
   onReadLocalApps(): void;
   onOpenLocalApp(bundle: string): void;
-  onOpenAppNamed(name: string, folder?: string | null): void;
+  /** Its refusal is the caller's to show. */
+  onOpenAppNamed(name: string, folder?: string | null): Promise<void>;
   onReadAppIcons(names: string[]): Promise<Record<string, string>>;
 }

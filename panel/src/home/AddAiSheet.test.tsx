@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/preact";
 import type { ComponentProps } from "preact";
 import { afterEach, expect, test, vi } from "vitest";
-import { AddAiSheet, type AddEntry, type HomeAi } from "./AddAiSheet.tsx";
+import { AddAiSheet, type AddEntry } from "./AddAiSheet.tsx";
 
 afterEach(() => void vi.unstubAllGlobals());
 
@@ -11,15 +11,13 @@ const entries: AddEntry[] = names.map((name) => ({
   kind: name.toLowerCase().replace(/ /g, "-"),
   name,
   sub: `${name.split(" ")[0]} plan`,
-  button: "Open Terminal",
-  note: "Finish setting it up, then come back.",
   go: vi.fn(),
 }));
 
 type Props = ComponentProps<typeof AddAiSheet>;
 
 function sheet(more: Partial<Props> = {}) {
-  const props: Props = { entries, ais: [], used: true, onClose: vi.fn(), onMore: vi.fn(), ...more };
+  const props: Props = { entries, onClose: vi.fn(), onMore: vi.fn(), ...more };
   const view = render(<AddAiSheet {...props} />);
   return { ...view, props, again: (next: Partial<Props>) => view.rerender(<AddAiSheet {...props} {...next} />) };
 }
@@ -56,50 +54,15 @@ test("six entries or fewer need no search, and none at all says that every AI is
   fireEvent.click(button(/All AIs/));
 });
 
-test("choosing an AI connects it, Cancel goes back, and its setup is its own button", () => {
-  sheet();
+test("choosing an AI closes the sheet and opens what sets it up", () => {
+  const { props } = sheet();
   expect(dialog().getAttribute("aria-label")).toBe("Add an AI");
   fireEvent.click(button(/Gemini/));
-  expect(dialog().getAttribute("aria-label")).toBe("Connecting Gemini");
-  expect(screen.getByText("Finish setting it up, then come back.")).toBeTruthy();
-  fireEvent.click(button("Open Terminal"));
-  expect(entries[2]?.go).toHaveBeenCalled();
-  fireEvent.click(button("Cancel"));
-  expect(dialog().getAttribute("aria-label")).toBe("Add an AI");
+  expect(props.onClose).toHaveBeenCalledOnce();
+  expect(entries[2]?.go).toHaveBeenCalledOnce();
 });
 
-test("once the AI it connects is here without trouble, it is ready, with what it brings", () => {
-  const { props, again } = sheet({ start: "claude-code" });
-  expect(dialog().getAttribute("aria-label")).toBe("Connecting Claude Code");
-  const signedOut: HomeAi = {
-    id: "claude-code",
-    kind: "claude-code",
-    name: "Claude Code",
-    tasks: 0,
-    trouble: "Signed out",
-  };
-  again({ ais: [signedOut] });
-  expect(dialog().getAttribute("aria-label")).toBe("Connecting Claude Code");
-  // The window stops offering what is set up; the sheet holds on to it.
-  again({ entries: entries.slice(1), ais: [{ ...signedOut, trouble: null, plan: "Max plan", week: 12 }] });
-  expect(dialog().getAttribute("aria-label")).toBe("Claude Code is ready");
-  expect(dialog().textContent).toContain("PlanMax plan");
-  expect(dialog().textContent).toContain("Used this week12%");
-  fireEvent.click(button("Done"));
-  expect(props.onClose).toHaveBeenCalled();
-});
-
-test("a second account of an AI that was here already is a new one; the old account is not it", () => {
-  const old: HomeAi = { id: "claude-code@home", kind: "claude-code", name: "Claude Code", tasks: 0 };
-  const { again } = sheet({ ais: [old] });
-  fireEvent.click(button(/Claude Code/));
-  expect(dialog().getAttribute("aria-label")).toBe("Connecting Claude Code");
-  again({ ais: [old, { ...old, id: "claude-code@work" }] });
-  expect(dialog().getAttribute("aria-label")).toBe("Claude Code is ready");
-  expect(dialog().textContent).toContain("Your appsCan use it now");
-});
-
-test("Escape and the scrim close it; folded, its back button leaves only what it was opened on", () => {
+test("Escape and the scrim close it; folded, it is a page whose back button closes it", () => {
   const { props, again } = sheet();
   fireEvent.keyDown(dialog(), { key: "Escape" });
   fireEvent.click(document.querySelector(".ch-sheet-scrim") as Element);
@@ -108,19 +71,10 @@ test("Escape and the scrim close it; folded, its back button leaves only what it
   const onUnfold = vi.fn();
   again({ folded: true, onUnfold });
   expect(document.querySelector(".ch-sheet-scrim")).toBeNull();
-  fireEvent.click(button(/Devin/));
-  fireEvent.click(button("Back"));
-  expect(dialog().getAttribute("aria-label")).toBe("Add an AI");
   fireEvent.click(button("Unfold"));
   expect(onUnfold).toHaveBeenCalled();
   fireEvent.click(button("Back"));
   expect(props.onClose).toHaveBeenCalledTimes(3);
-});
-
-test("opened on an AI, going back closes it", () => {
-  const { props } = sheet({ start: "devin", folded: true });
-  fireEvent.click(button("Back"));
-  expect(props.onClose).toHaveBeenCalled();
 });
 
 const places = () =>
@@ -141,10 +95,4 @@ test("the logos turn a step every 2.4 seconds, unless the person asks for stilln
   sheet();
   act(() => void vi.advanceTimersByTime(5000));
   expect(places()[0]).toBe("0");
-});
-
-test("only the entry it names can start it", () => {
-  sheet({ start: "nothing-like-it" });
-  expect(dialog().getAttribute("aria-label")).toBe("Add an AI");
-  expect(rows()).toEqual(names);
 });

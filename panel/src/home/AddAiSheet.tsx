@@ -1,19 +1,18 @@
-// The sheet that adds an AI: pick one, set it up outside, and see it ready.
+// The sheet that adds an AI: pick one, and its page shows how to get it and set it up.
 import { useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";
 import { useInterval } from "../lib/timers.ts";
 import { AiMark } from "../ui/AiMark.tsx";
-import { CheckIcon, ForwardIcon, SearchIcon } from "../ui/cleanIcons.tsx";
+import { ForwardIcon, SearchIcon } from "../ui/cleanIcons.tsx";
 import { CloseIcon } from "../ui/icons.tsx";
-import { PathDots, ProductTile } from "../ui/tiles.tsx";
 import { useFocusTrap } from "../ui/useFocusTrap.ts";
 import { BackButton, UnfoldButton } from "./cleanApps.tsx";
-import { type AddEntry, captionOf, type HomeAi, logoPlace, matching, percent } from "./cleanFigure.ts";
+import { type AddEntry, logoPlace, matching } from "./cleanFigure.ts";
 import "../ui/cleanParts.css";
 import "./AddAiSheet.css";
 
-export type { AddEntry, HomeAi };
+export type { AddEntry };
 
 const turnMs = 2400;
 const searchFrom = 7;
@@ -100,127 +99,42 @@ function Pick({
   );
 }
 
-function Connecting({ entry, onCancel }: { entry: AddEntry; onCancel: () => void }) {
-  return (
-    <>
-      <div class="ch-sheet-handoff" aria-hidden="true">
-        <ProductTile className="ch-sheet-product" />
-        <PathDots moving />
-        <AiMark kind={entry.kind} name={entry.name} size={56} />
-      </div>
-      {/* A rule of the translator's own builds this sentence, and leaves the name as it is. */}
-      <h2 class="ch-sheet-title">Connecting {entry.name}</h2>
-      <p class="ch-sheet-lede">{entry.note}</p>
-      <div class="ch-sheet-foot">
-        <button type="button" class="ch-go" data-focus onClick={() => entry.go()}>
-          {entry.button}
-        </button>
-        <button type="button" class="ch-quiet-btn" onClick={onCancel}>
-          Cancel
-        </button>
-      </div>
-    </>
-  );
-}
-
-function Ready({ entry, ai, used, onDone }: { entry: AddEntry; ai: HomeAi; used: boolean; onDone: () => void }) {
-  // The plan's name is the AI maker's.
-  const facts: [label: string, value: string, literal?: boolean][] = [];
-  if (ai.plan) facts.push(["Plan", ai.plan, true]);
-  if (ai.week != null) facts.push([captionOf(used), percent(ai.week)]);
-  if (facts.length === 0) facts.push(["Your apps", "Can use it now"]);
-  return (
-    <>
-      <div class="ch-sheet-ready" aria-hidden="true">
-        <AiMark kind={ai.kind} name={entry.name} size={64} />
-        <span class="ch-sheet-check">
-          <CheckIcon size={16} />
-        </span>
-      </div>
-      <h2 class="ch-sheet-title">{entry.name} is ready</h2>
-      <dl class="ch-sheet-facts">
-        {facts.map(([label, value, literal]) => (
-          <div key={label}>
-            <dt>{label}</dt>
-            <dd translate={literal ? false : undefined}>{value}</dd>
-          </div>
-        ))}
-      </dl>
-      <div class="ch-sheet-foot">
-        <button type="button" class="ch-go" data-focus onClick={onDone}>
-          Done
-        </button>
-      </div>
-    </>
-  );
-}
-
 interface Props {
   entries: readonly AddEntry[];
-  ais: readonly HomeAi[];
-  used: boolean;
   onClose: () => void;
   /** "All AIs": the page of every AI. */
   onMore: () => void;
-  /** Opens on this entry, straight to connecting it. */
-  start?: string | null;
   folded?: boolean;
   onUnfold?: (() => void) | null;
 }
 
-interface Chosen {
-  entry: AddEntry;
-  /** The AIs that were here already when it began, so that only a new one can be it. */
-  before: ReadonlySet<string>;
-}
-
-/** The AI that the chosen entry became, once it has no trouble. */
-function readyAi({ entry, before }: Chosen, ais: readonly HomeAi[]): HomeAi | undefined {
-  return ais.find((ai) => !ai.trouble && (ai.id === entry.id || (ai.kind === entry.kind && !before.has(ai.id))));
-}
-
-export function AddAiSheet({ entries, ais, used, onClose, onMore, start, folded = false, onUnfold }: Props) {
+export function AddAiSheet({ entries, onClose, onMore, folded = false, onUnfold }: Props) {
   const sheet = useRef<HTMLDivElement>(null);
-  const begin = (entry: AddEntry): Chosen => ({ entry, before: new Set(ais.map((ai) => ai.id)) });
-  const [startedOn] = useState(() => entries.find((entry) => entry.id === start));
-  const [chosen, setChosen] = useState<Chosen | null>(() => (startedOn ? begin(startedOn) : null));
-  const ready = chosen && readyAi(chosen, ais);
-  const stage = ready ? "ready" : chosen ? "connecting" : "pick";
-  useFocusTrap(sheet, { onEscape: onClose, stage });
-
-  const back = () => (stage === "connecting" && !startedOn ? setChosen(null) : onClose());
-  const label =
-    stage === "ready" ? `${chosen?.entry.name} is ready` : chosen ? `Connecting ${chosen.entry.name}` : "Add an AI";
-
-  const content =
-    chosen && ready ? (
-      <Ready entry={chosen.entry} ai={ready} used={used} onDone={onClose} />
-    ) : chosen ? (
-      <Connecting entry={chosen.entry} onCancel={back} />
-    ) : (
-      <Pick entries={entries} onChoose={(entry) => setChosen(begin(entry))} onMore={onMore} />
-    );
+  useFocusTrap(sheet, { onEscape: onClose });
+  // Its page shows how it is got and set up, and what will run.
+  const choose = (entry: AddEntry) => {
+    onClose();
+    entry.go();
+  };
+  const content = <Pick entries={entries} onChoose={choose} onMore={onMore} />;
 
   const dialog = {
     ref: sheet,
     role: "dialog",
     "aria-modal": true,
-    "aria-label": label,
+    "aria-label": "Add an AI",
     tabIndex: -1,
-    "data-stage": stage,
   } as const;
 
   if (folded)
     return (
       <div class="ch-sheet-page" {...dialog}>
         <div class="ch-page-top">
-          <BackButton onBack={back} />
+          <BackButton onBack={onClose} />
           <h1>Add AI</h1>
           {onUnfold && <UnfoldButton onUnfold={onUnfold} />}
         </div>
-        <div class="ch-sheet-body" key={stage}>
-          {content}
-        </div>
+        <div class="ch-sheet-body">{content}</div>
       </div>
     );
 
@@ -231,9 +145,7 @@ export function AddAiSheet({ entries, ais, used, onClose, onMore, start, folded 
         <button type="button" class="ce-disc ch-sheet-x" aria-label="Close" title="Close" onClick={onClose}>
           <CloseIcon />
         </button>
-        <div class="ch-sheet-body" key={stage}>
-          {content}
-        </div>
+        <div class="ch-sheet-body">{content}</div>
       </div>
     </div>
   );

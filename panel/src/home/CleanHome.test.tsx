@@ -209,7 +209,7 @@ test("a menu goes by keyboard, Escape gives the focus back, and a press outside 
 
 test("Add AI opens the sheet of entries when there are some, else runs onAddAi", () => {
   const go = vi.fn();
-  const adds = [{ id: "gemini", kind: "gemini", name: "Gemini", button: "Open browser", note: "Finish.", go }];
+  const adds = [{ id: "gemini", kind: "gemini", name: "Gemini", go }];
   const { props, again } = home({ folded: true, onFold: vi.fn() });
   fireEvent.click(button("Add AI"));
   expect(props.onAddAi).toHaveBeenCalled();
@@ -219,9 +219,9 @@ test("Add AI opens the sheet of entries when there are some, else runs onAddAi",
   // Folded, the sheet is a page of its own, and the dock gives way to it.
   expect(document.querySelector(".ch-dock")).toBeNull();
   fireEvent.click(screen.getByRole("button", { name: /Gemini/ }));
-  fireEvent.click(button("Open browser"));
   expect(go).toHaveBeenCalled();
-  fireEvent.click(button("Back"));
+  expect(screen.queryByRole("dialog")).toBeNull();
+  fireEvent.click(button("Add AI"));
   fireEvent.click(button(/All AIs/));
   expect(props.onAllAis).toHaveBeenCalled();
   expect(screen.queryByRole("dialog")).toBeNull();

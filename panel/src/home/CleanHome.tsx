@@ -495,8 +495,6 @@ export function CleanHome(props: CleanHomeProps) {
       {sheetDrawn && (
         <AddAiSheet
           entries={props.adds ?? []}
-          ais={ais}
-          used={used}
           folded={folded}
           onClose={() => setSheet(false)}
           onMore={() => {

@@ -44,15 +44,12 @@ export interface HomeAppRow {
   tone?: "live" | "warn" | "bad" | null;
 }
 
-/** One AI that `AddAiSheet` can set up, and what setting it up does. */
+/** One AI that `AddAiSheet` can set up, and opening the page that sets it up. */
 export interface AddEntry {
   id: string;
   kind: string;
   name: string;
   sub?: string | null;
-  /** The label of the button that sets it up. */
-  button: string;
-  note: string;
   go: () => void;
 }
 

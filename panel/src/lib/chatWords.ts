@@ -71,6 +71,10 @@ const aiNames = { "claude-code": "Claude Code", codex: "Codex", "claude-ai": "cl
 
 export const aiName = (chat: Chat) => entryOf(aiNames, chat.runtime) ?? chat.from ?? chat.runtime;
 
+/** A web chat's site by the runtime of its chats, as an export names its source. */
+export const webChatName = (runtime: string) =>
+  runtime === "claude-ai" || runtime === "chatgpt" ? aiNames[runtime] : undefined;
+
 const logoAliases = {
   cursor: "cursor-agent",
   "copilot-cli": "copilot",

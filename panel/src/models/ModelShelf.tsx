@@ -1,5 +1,5 @@
-// The model shelf: where the person finds a local model, as a plain list or, in the quiet look, as shelves by kind,
-// makers and a chart, with a short guide that picks one for their use and memory.
+// Drawn only in the gallery: the model shelf, where the person finds a local model, as a plain list or, in the quiet
+// look, as shelves by kind, makers and a chart, with a short guide that picks one for their use and memory.
 import { Fragment } from "preact";
 import { useEffect, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";

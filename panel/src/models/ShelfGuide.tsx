@@ -1,4 +1,4 @@
-// The shelf's guide: three slides, then what the model is for and how much memory there is, then its pick.
+// Drawn only in the gallery: the shelf's guide, three slides, then the model's use and the memory, then its pick.
 import { useRef, useState } from "preact/hooks";
 import type { ModelResult } from "../lib/models.ts";
 import { prefersReducedMotion } from "../lib/motion.ts";

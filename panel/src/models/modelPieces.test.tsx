@@ -102,6 +102,16 @@ test.each([
       ["1", "2"],
     ],
   ],
+  [
+    "a narrow or a wide row between full ones takes nothing of the rows after it",
+    "| a | b | | --- | --- | | 1 | 2 | | 3 | | 4 | 5 | | 6 | 7 | 8 | | 9 | 10 |",
+    [
+      ["a", "b"],
+      ["1", "2"],
+      ["4", "5"],
+      ["9", "10"],
+    ],
+  ],
   ["no divider", "| a | b |\n| 1 | 2 |", null],
   ["the divider not second", "| a | b |\n| 1 | 2 |\n|--|--|", null],
   ["one column", "| a |\n|--|\n| 1 |", null],

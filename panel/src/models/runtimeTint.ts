@@ -1,4 +1,4 @@
-// The tint of a runtime's card: the makers of the models it serves, else its own colour.
+// Used only by views drawn in the gallery: the tint of a runtime's card, from the makers of the models it serves.
 
 import type { AiView } from "../lib/ais.ts";
 import { cardTint } from "../lib/ais.ts";

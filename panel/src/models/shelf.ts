@@ -1,5 +1,5 @@
-// What the model shelf shows, worked out from the results: shelves by kind, makers, the rest, the guide's pick,
-// and where a press of Back leads.
+// Used only by views drawn in the gallery: what the model shelf shows, worked out from the results: shelves by kind,
+// makers, the rest, the guide's pick, and where a press of Back leads.
 
 import { modelFamily } from "../lib/modelNames.ts";
 import type { ModelResult } from "../lib/models.ts";

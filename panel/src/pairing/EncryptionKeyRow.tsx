@@ -1,4 +1,4 @@
-// The fingerprint of this machine's run key, to compare with the one that an app shows.
+// Drawn only in the gallery: the fingerprint of this machine's run key, to compare with the one that an app shows.
 import { useEffect, useState } from "preact/hooks";
 import { keyFingerprint } from "../lib/numbers.ts";
 import "./EncryptionKeyRow.css";

@@ -1,6 +1,6 @@
 // Chat sharing between the coding agents: each one picking up where the other left off.
 import type { PassportAgent } from "../lib/passport.ts";
-import { isolated } from "../lib/words.ts";
+import { isolated, listInWords } from "../lib/words.ts";
 import { CleanSwitchRow } from "../ui/cleanParts.tsx";
 import { LogoTile } from "../ui/tiles.tsx";
 import { readAgents } from "./records.ts";
@@ -17,6 +17,14 @@ function agentLine(agent: PassportAgent, agents: readonly PassportAgent[]) {
   return other ? `Picks up where ${isolated(other)} left off` : "Picks up where the other agent left off";
 }
 
+/** What the passport's row of chat sharing says: on for every agent here, off, or the agents it is on for. */
+export function sharingValue(agents: readonly PassportAgent[]): string {
+  const connected = agents.filter((agent) => agent.connected);
+  if (connected.length === 0) return "Off";
+  if (agents.every((agent) => agent.connected || !agent.present)) return "On";
+  return listInWords(connected.map(({ name }) => name));
+}
+
 interface Props {
   agents: readonly PassportAgent[] | null;
   busy: boolean;
@@ -25,9 +33,12 @@ interface Props {
   onSetResumeLists?: ((on: boolean) => void) | null;
   liveSync: boolean;
   onSetLiveSync?: ((on: boolean) => void) | null;
+  /** Why the last switch pressed did not move. */
+  error?: string | null;
 }
 
-export function ChatSharing({ agents, busy, onSet, resumeLists, onSetResumeLists, liveSync, onSetLiveSync }: Props) {
+export function ChatSharing(props: Props) {
+  const { agents, busy, onSet, resumeLists, onSetResumeLists, liveSync, onSetLiveSync, error } = props;
   if (agents == null) return null;
   const shown = readAgents(agents);
   const both = bothConnected(shown);
@@ -60,6 +71,11 @@ export function ChatSharing({ agents, busy, onSet, resumeLists, onSetResumeLists
         {onSetLiveSync &&
           joint(liveSync, "Keep both up to date", "Each prompt hears what the other said", onSetLiveSync)}
       </div>
+      {error && (
+        <p class="pa-note is-failed" role="alert">
+          {error}
+        </p>
+      )}
       <p class="pa-note">Codex asks you to allow this the first time.</p>
     </div>
   );

@@ -20,6 +20,8 @@ interface Props {
   onSetKeep?: ((value: "off" | "words" | "all", anchor: HTMLElement | null) => void) | null;
   locked?: boolean | null;
   onSetLocked?: ((on: boolean) => void) | null;
+  /** Why the last switch pressed did not move. */
+  error?: string | null;
   inline?: boolean;
 }
 
@@ -30,7 +32,16 @@ function sharingOn(agents: readonly PassportAgent[], resumeLists: boolean) {
 }
 
 /** In the dialog, turning keeping off closes it, and what follows is anchored at its button. */
-type CardProps = Omit<Props, "inline"> & { closing?: { close: () => void; anchor: HTMLElement | null } };
+type CardProps = Omit<Props, "inline" | "error"> & { closing?: { close: () => void; anchor: HTMLElement | null } };
+
+function Failed({ error }: { error: string | null | undefined }) {
+  if (!error) return null;
+  return (
+    <p class="pa-note is-failed" role="alert">
+      {error}
+    </p>
+  );
+}
 
 function SharingCard({ agents, resumeLists, busy, onSet, keep, onSetKeep, locked, onSetLocked, closing }: CardProps) {
   const shown = readAgents(agents);
@@ -85,7 +96,8 @@ function SharingCard({ agents, resumeLists, busy, onSet, keep, onSetKeep, locked
   );
 }
 
-export function ChatSharingPopover({ inline = false, ...card }: Props) {
+/** Only inline is drawn on a screen; the card behind its button is drawn only in the gallery. */
+export function ChatSharingPopover({ inline = false, error, ...card }: Props) {
   const [open, setOpen] = useState(false);
   const room = useRef<HTMLDivElement>(null);
   const opener = useRef<HTMLButtonElement>(null);
@@ -100,7 +112,13 @@ export function ChatSharingPopover({ inline = false, ...card }: Props) {
     },
     open,
   );
-  if (inline) return <SharingCard {...card} />;
+  if (inline)
+    return (
+      <>
+        <SharingCard {...card} />
+        <Failed error={error} />
+      </>
+    );
   const close = () => {
     setOpen(false);
     opener.current?.focus();
@@ -127,6 +145,7 @@ export function ChatSharingPopover({ inline = false, ...card }: Props) {
       {open && (
         <div class="pa-pop" role="dialog" aria-label="Chat sharing" tabIndex={-1} onKeyDown={onKey}>
           <SharingCard {...card} closing={{ close, anchor: opener.current }} />
+          <Failed error={error} />
         </div>
       )}
     </div>

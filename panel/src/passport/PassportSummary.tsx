@@ -32,6 +32,7 @@ function Places({ onOpen, onOpenOnline, pill }: Pick<Props, "onOpen" | "onOpenOn
   );
 }
 
+/** The band is the passport page's card; the form without it is drawn only in the gallery. */
 export function PassportSummary({ waiting, readers, onOpen, onOpenOnline, band = false }: Props) {
   const facts = countOf(waiting);
   const apps = countOf(readers);

@@ -116,6 +116,28 @@ test("chat sharing: an absent agent can still be switched off, and the joint swi
   expect(screen.queryByRole("switch")).toBeNull();
 });
 
+test.each([
+  [
+    "the agents' page",
+    (error: string | null) => (
+      <ChatSharing agents={[agent("codex")]} busy={false} onSet={vi.fn()} resumeLists liveSync error={error} />
+    ),
+  ],
+  [
+    "the chats' card",
+    (error: string | null) => (
+      <ChatSharingPopover inline agents={[agent("codex")]} resumeLists busy={false} onSet={vi.fn()} error={error} />
+    ),
+  ],
+])("on %s, a sharing switch that was refused says why under its card", (_, draw) => {
+  const { rerender } = render(draw(null));
+  expect(screen.queryByRole("alert")).toBeNull();
+  rerender(draw("This build of Korvi can't share chats between Claude Code and Codex."));
+  const said = screen.getByRole("alert");
+  expect(said.textContent).toBe("This build of Korvi can't share chats between Claude Code and Codex.");
+  expect(said.previousElementSibling?.classList.contains("ce-card")).toBe(true);
+});
+
 test("a chat is offered for sharing once a thread, eight at the most, and shared to read", () => {
   const onShare = vi.fn();
   const chats = Array.from({ length: 10 }, (_, at) => ({ title: `Chat ${at}`, thread: `t${at % 10}` }));

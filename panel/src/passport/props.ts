@@ -13,6 +13,8 @@ export interface PassportProps {
   passportAgents: PassportAgent[] | null;
   resumeLists: boolean;
   liveSync: boolean;
+  /** The refusal of the last of the three below, shown beside the switches. */
+  sharingError: string | null;
   onSetPassportAgent(runtime: string, on: boolean): Promise<boolean>;
   onSetResumeLists(on: boolean): Promise<boolean>;
   onSetLiveSync(on: boolean): Promise<boolean>;

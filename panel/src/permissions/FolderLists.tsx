@@ -75,6 +75,7 @@ export function RuleFolderList({ grant, onOpen }: { grant: Policy | null; onOpen
   );
 }
 
+/** Drawn only in the gallery: the settings list opens the folders page from its own row. */
 export function FoldersSummaryRow({ grant, onOpen }: { grant: Policy | null; onOpen: () => void }) {
   const roots = grant?.roots ?? [];
   const ruled = roots.filter((root) => grant && ownGroups(grant, root).length > 0);

@@ -83,13 +83,31 @@ test("the window stays when the newly paired app asks for something at once", as
 });
 
 test("a request comes back when its rule cannot be saved, and is declined when left alone", async () => {
-  const { link, sent } = await start({ set_policy: refusing("The disk is full.") });
+  const { link, progress, sent } = await start({ set_policy: refusing("The disk is full.") });
   await link("notes");
   await press("Allow");
   expect(screen.getByRole("dialog").textContent).toContain("The disk is full.");
+  // Each pairing report is the error slot's new value.
+  await progress({});
+  expect(text()).not.toContain("The disk is full.");
   await settle(120_000);
   expect(sent("pair")).toEqual([]);
   expect(sent("decline_pairing")).toEqual([{ broker: "https://notes.example", nonce: "nonce-notes" }]);
+});
+
+test("a link that comes while signing out waits for the window that follows", async () => {
+  let signedOut = (_: unknown) => {};
+  const { link } = await start({ sign_out_korvi: () => new Promise((done) => (signedOut = done)) });
+  await press("Activity");
+  await press("More for this machine");
+  fireEvent.click(screen.getByRole("menuitem", { name: "Sign out" }));
+  await settle();
+  await link("notes");
+  expect(text()).toContain("Signing out…");
+  expect(screen.queryByRole("dialog")).toBeNull();
+  signedOut(sampleStatus({ owner: null }));
+  await settle();
+  expect(screen.queryByRole("button", { name: "Allow" })).toBeNull();
 });
 
 test("a retry pairs with the approved app and without its nonce, whatever link came since", async () => {

@@ -13,7 +13,8 @@ import { useWindowBehaviours } from "./useWindowBehaviours.ts";
 
 function pairingSheet({ pairing, arrival, guide, windowProps: { status, busy, error } }: Panel) {
   const { request, attempt, progress } = pairing;
-  if (guide.from || arrival.onboarding.shown) return null;
+  // A request that comes while the account is signing out waits: the window under it is going.
+  if (guide.from || arrival.onboarding.shown || arrival.signingOut) return null;
   if (request && !progress.code) {
     return (
       <PairingRequestSheet
@@ -29,7 +30,7 @@ function pairingSheet({ pairing, arrival, guide, windowProps: { status, busy, er
       />
     );
   }
-  if (!attempt || arrival.signingOut) return null;
+  if (!attempt) return null;
 
   const { app } = attempt.request;
   const ais = aisForApp(status, app);

@@ -22,11 +22,11 @@ test("a refresh reads only the lists that were read before, and a refusal keeps 
   });
 });
 
-test("a failed usage read is shown as an error, never as no usage, and a refresh tries again", async () => {
+test("a refused usage read gives no days, so that nothing is left counting, and says why; a refresh tries again", async () => {
   const report = { usage: [{ day: "2026-03-02" }], usageApps: { notes: "Notes" } };
   const panel = await start({ passport_usage: refusing("No index.") });
   await panel.run(({ props }) => props.onReadUsage());
-  expect(panel.now()).toMatchObject({ props: { usage: null }, calls: { error: "No index." } });
+  expect(panel.now()).toMatchObject({ props: { usage: [] }, calls: { error: "No index." } });
 
   panel.answers.passport_usage = { days: report.usage, apps: report.usageApps };
   await panel.run(({ reload }) => reload());
@@ -34,7 +34,13 @@ test("a failed usage read is shown as an error, never as no usage, and a refresh
 
   panel.answers.passport_usage = refusing("Locked.");
   await panel.run(({ reload }) => reload());
-  expect(panel.now()).toMatchObject({ props: report, calls: { error: "Locked." } });
+  expect(panel.now()).toMatchObject({ props: { usage: [] }, calls: { error: "Locked." } });
+});
+
+test("opening a folder in an app hands its refusal to the menu that offered it", async () => {
+  const panel = await start({ passport_open_in: refusing("That isn't a folder.") });
+  await expect(panel.now().props.onOpenFolderIn("notes", "/A.app")).rejects.toBe("That isn't a folder.");
+  expect(panel.sent("passport_open_in")).toEqual([{ from: "notes", bundle: "/A.app" }]);
 });
 
 test.each([

@@ -17,8 +17,14 @@ function useUsage(bridge: Bridge, calls: Calls) {
   function loadUsage() {
     wanted.current = true;
     calls.reported(async () => {
-      const answer = await bridge.invoke("passport_usage");
-      setReport({ usage: recordsOf(answer?.days), usageApps: answer?.apps ?? {} });
+      try {
+        const answer = await bridge.invoke("passport_usage");
+        setReport({ usage: recordsOf(answer?.days), usageApps: answer?.apps ?? {} });
+      } catch (refusal) {
+        // No days, so that the view stops counting; the refusal beside it says why they are none.
+        setReport((now) => ({ ...now, usage: [] }));
+        throw refusal;
+      }
     });
   }
 
@@ -96,7 +102,8 @@ export function useChats(bridge: Bridge, calls: Calls, loadLocalApps: () => unkn
         rereadChats();
       }),
     onCopyChatsToT3: (from, count) => act("passport_t3_copy", { from, count }),
-    onOpenFolderIn: (from, bundle) => bridge.invoke("passport_open_in", { from, bundle }).catch(ignore),
+    // The menu that offered it says what came of it.
+    onOpenFolderIn: (from, bundle) => act("passport_open_in", { from, bundle }).then(ignore),
     onShowChatIndex: navigator.userAgent.includes("Mac")
       ? () => bridge.invoke("show_chat_index").catch(ignore)
       : undefined,

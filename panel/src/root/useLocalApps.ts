@@ -14,7 +14,8 @@ export function useLocalApps(bridge: Bridge) {
     localApps,
     onReadLocalApps: reload,
     onOpenLocalApp: (bundle) => bridge.invoke("open_local_app", { bundle }).catch(ignore),
-    onOpenAppNamed: (name, folder = null) => bridge.invoke("open_app_named", { name, folder }).catch(ignore),
+    // The chat that offered it says why it would not open.
+    onOpenAppNamed: (name, folder = null) => bridge.invoke("open_app_named", { name, folder }).then(ignore),
     onReadAppIcons: (names) => bridge.invoke("app_icons", { names }),
   };
   return { props, reload };

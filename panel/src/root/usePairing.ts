@@ -73,9 +73,10 @@ export function usePairing(bridge: Bridge, calls: Calls, status: Status | null, 
     setArrivals((count) => count + 1);
     calls.setError(null);
   });
+  // The error slot is the pairing's own: each report replaces it, and so clears an earlier command's refusal.
   useProgramEvent(bridge, "korvi://pairing", (reported) => {
     setState((before) => withProgress(before, reported));
-    if (reported.error !== progress.error) calls.setError(reported.error);
+    calls.setError(reported.error);
   });
   useProgramEvent(bridge, "korvi-dismissed", declinePairing);
 

@@ -106,6 +106,15 @@ test.each([
   expect(panel.now()).toMatchObject({ props: { backupNote }, calls: { error: null, busy: false } });
 });
 
+test("a refused backup switch is noted under it, not at the window's foot", async () => {
+  const panel = await start({ passport_backup: refusing("Backup needs the Korvi service.") });
+  expect(await panel.run(({ props }) => props.onSetBackup(true))).toBe(false);
+  expect(panel.now()).toMatchObject({
+    props: { backupNote: "Backup needs the Korvi service.", backupCode: null },
+    calls: { error: null },
+  });
+});
+
 test("a refused restore has an error of its own, which the next try clears", async () => {
   const panel = await start({ passport_restore: refusing("This Mac already has a passport.") });
   expect(await panel.run(({ props }) => props.onRestoreBackup("AB-12", false))).toBe(false);
@@ -116,6 +125,24 @@ test("a refused restore has an error of its own, which the next try clears", asy
   panel.answers.passport_restore = {};
   expect(await panel.run(({ props }) => props.onRestoreBackup("AB-12", true))).toBe(true);
   expect(panel.now().props.restoreError).toBeNull();
+});
+
+test.each([
+  ["onSetPassportAgent", ["codex", true], "passport_agent"],
+  ["onSetResumeLists", [true], "passport_resume_lists"],
+  ["onSetLiveSync", [false], "passport_live_sync"],
+] as const)("a refused %s is said beside the switches, until the next one", async (setter, args, command) => {
+  const panel = await start({ [command]: refusing("This build can't share chats.") });
+  const set = (props: ReturnType<typeof panel.now>["props"]) =>
+    (props[setter] as (...values: unknown[]) => Promise<boolean>)(...args);
+  expect(await panel.run(({ props }) => set(props))).toBe(false);
+  expect(panel.now()).toMatchObject({
+    props: { sharingError: "This build can't share chats." },
+    calls: { error: null },
+  });
+  panel.answers[command] = null;
+  expect(await panel.run(({ props }) => set(props))).toBe(true);
+  expect(panel.now().props.sharingError).toBeNull();
 });
 
 test("a refused sync is shown, unless it was tried with a code", async () => {

@@ -56,6 +56,7 @@ export function usePassport(bridge: Bridge, calls: Calls, status: Status | null)
   const [backupCode, setBackupCode] = useState<string | null>(null);
   const [note, setNote] = useState<string | null>(null);
   const [restoreError, setRestoreError] = useState<string | null>(null);
+  const [sharingError, setSharingError] = useState<string | null>(null);
   const [chatApps, setChatApps] = useState<ThreadApp[]>();
 
   /** Stays busy until the review is back, so that no switch is offered in its old position. */
@@ -70,6 +71,12 @@ export function usePassport(bridge: Bridge, calls: Calls, status: Status | null)
     }
   }
 
+  /** A sharing switch says why it would not move beside itself, not at the foot of the window. */
+  function share(action: () => Promise<unknown>) {
+    setSharingError(null);
+    return change(action, setSharingError);
+  }
+
   const loadChatApps = () =>
     bridge.invoke("thread_apps").then((answer) => setChatApps(recordsOf(answer?.apps)), ignore);
 
@@ -81,18 +88,22 @@ export function usePassport(bridge: Bridge, calls: Calls, status: Status | null)
       calls.reported(() =>
         bridge.invoke("open_url", { url: new URL("/account/passport", deployment.serviceOrigin).href }),
       ),
-    onSetPassportAgent: (runtime, on) => change(() => bridge.invoke("passport_agent", { runtime, on })),
-    onSetResumeLists: (on) => change(() => bridge.invoke("passport_resume_lists", { on })),
-    onSetLiveSync: (on) => change(() => bridge.invoke("passport_live_sync", { on })),
+    sharingError,
+    onSetPassportAgent: (runtime, on) => share(() => bridge.invoke("passport_agent", { runtime, on })),
+    onSetResumeLists: (on) => share(() => bridge.invoke("passport_resume_lists", { on })),
+    onSetLiveSync: (on) => share(() => bridge.invoke("passport_live_sync", { on })),
 
     backupCode,
     backupNote: note,
     restoreError,
-    onSetBackup: (on) =>
-      change(async () => {
+    onSetBackup(on) {
+      setNote(null);
+      // Said under the switch, as what Backup Now came to is.
+      return change(async () => {
         const answer = await bridge.invoke("passport_backup", { on });
         setBackupCode(on ? (answer?.code ?? null) : null);
-      }),
+      }, setNote);
+    },
     onBackupNow() {
       setNote(null);
       return change(async () => setNote(backupNote((await bridge.invoke("passport_backup_now")) ?? {})), setNote);

@@ -120,3 +120,34 @@ test("a listing from outside with mistyped keys shows less and keeps the page up
   expect(rowNames()).toEqual(["Odd"]);
   expect(document.querySelectorAll("img, .ex-feature")).toHaveLength(0);
 });
+
+describe("the store's own sections", () => {
+  const sections = [
+    { id: "picks", kind: "cards", title: "Picks for you" },
+    { id: "gone", kind: "shelf", title: "Nothing here", listingIds: ["nowhere"] },
+    {
+      id: "play",
+      kind: "shelf",
+      title: "For the evening",
+      subtitle: "Games and more",
+      listingIds: ["nowhere", "chess"],
+    },
+  ];
+
+  test("show in their order: the cards of listings with a tagline, the shelves that hold any, then all apps", () => {
+    store({ sections: sections as CleanExploreProps["sections"] });
+    expect(headings()).toEqual([
+      "Picks for you",
+      "For the evening",
+      "Apps for work",
+      "Build your own",
+      "For developers",
+      "Games",
+      "Apps",
+    ]);
+    expect(document.querySelectorAll(".ex-feature")).toHaveLength(2);
+    const shelf = screen.getByRole("region", { name: "For the evening" });
+    expect(shelf.textContent).toContain("Games and more");
+    expect(within(shelf).getAllByRole("listitem")).toHaveLength(1);
+  });
+});

@@ -1,7 +1,9 @@
-// The clean design's store: featured apps, apps by category, a ranked collection and a search.
+// The clean design's store: featured apps, apps by category, or the store's own sections; a ranked collection and a
+// search.
+import type { ComponentChildren } from "preact";
 import { useMemo, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
-import type { Listing } from "../lib/listings.ts";
+import type { Listing, StoreSection } from "../lib/listings.ts";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { SearchIcon } from "../ui/cleanIcons.tsx";
 import { CleanBar, CleanPage, CleanSection, RoundButton } from "../ui/cleanParts.tsx";
@@ -18,12 +20,15 @@ import {
   withoutStop,
 } from "./cleanCatalog.ts";
 import { ListingMark } from "./listingFacts.tsx";
-import { readCatalog } from "./outsideListings.ts";
+import { readCatalog, readSections } from "./outsideListings.ts";
 import { CategoryPills, SearchField } from "./storeParts.tsx";
+import { shelfListings, storeSections } from "./storeRules.ts";
 import "./CleanExplore.css";
 
 export interface CleanExploreProps {
   catalog: readonly Listing[];
+  /** The store's own sections, in its order; none gives the featured cards and then the categories. */
+  sections?: readonly StoreSection[] | null;
   paired: (listing: Listing) => boolean;
   /** Opens a listing's page. */
   onPick: (id: string) => void;
@@ -103,9 +108,49 @@ function Featured({ listings, paired, onPick }: Omit<RowsProps, "onAct">) {
   );
 }
 
+interface SentProps {
+  section: StoreSection;
+  catalog: readonly Listing[];
+  rows: Omit<RowsProps, "listings">;
+  /** The categories, which a section of all apps shows. */
+  categories: ComponentChildren;
+}
+
+/** One section that the store sent: its cards, its shelf of picks, or all its apps by category. */
+function SentSection({ section, catalog, rows, categories }: SentProps) {
+  if (section.kind === "all") return <>{categories}</>;
+  const named = section.listingIds && shelfListings(catalog, section.listingIds);
+  if (section.kind === "cards") {
+    // A card says its tagline, so only a listing that has one makes a card.
+    const cards = (named ?? catalog).filter(({ tagline }) => tagline);
+    if (!cards.length) return null;
+    const rail = <Featured listings={cards} paired={rows.paired} onPick={rows.onPick} />;
+    return section.title ? (
+      <CleanSection title={section.title} region>
+        {section.subtitle && <p class="ex-sub">{section.subtitle}</p>}
+        {rail}
+      </CleanSection>
+    ) : (
+      rail
+    );
+  }
+  if (!named?.length) return null;
+  return (
+    <CleanSection title={section.title} region>
+      {section.subtitle && <p class="ex-sub">{section.subtitle}</p>}
+      <Rows listings={named} {...rows} />
+    </CleanSection>
+  );
+}
+
 export function CleanExplore(props: CleanExploreProps) {
   const { paired, onPick, onAct, folded = false, onBack } = props;
   const catalog = useMemo(() => readCatalog(props.catalog), [props.catalog]);
+  // An empty list is no sections either.
+  const sent = useMemo(() => {
+    const read = readSections(props.sections ?? null);
+    return read?.length ? storeSections(catalog, read) : null;
+  }, [props.sections, catalog]);
   const [view, setView] = useState<View>({ is: "main" });
   const [query, setQuery] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
@@ -187,6 +232,17 @@ export function CleanExplore(props: CleanExploreProps) {
     );
   }
 
+  const byCategory = categories.map((category) => (
+    <CleanSection
+      key={category}
+      title={categoryTitle(category)}
+      more={{ label: "See all", onPick: () => setView({ is: "collection", category }) }}
+      region
+    >
+      <Rows listings={inCategory(catalog, category).slice(0, 3)} {...rows} />
+    </CleanSection>
+  ));
+
   const search = (
     <RoundButton label="Search" onClick={() => setView({ is: "search" })}>
       <SearchIcon />
@@ -231,17 +287,22 @@ export function CleanExplore(props: CleanExploreProps) {
         </div>
       }
     >
-      <Featured listings={featuredOf(catalog)} paired={paired} onPick={onPick} />
-      {categories.map((category) => (
-        <CleanSection
-          key={category}
-          title={categoryTitle(category)}
-          more={{ label: "See all", onPick: () => setView({ is: "collection", category }) }}
-          region
-        >
-          <Rows listings={inCategory(catalog, category).slice(0, 3)} {...rows} />
-        </CleanSection>
-      ))}
+      {sent ? (
+        sent.map((section, at) => (
+          <SentSection
+            key={`${at}:${section.id}`}
+            section={section}
+            catalog={catalog}
+            rows={rows}
+            categories={byCategory}
+          />
+        ))
+      ) : (
+        <>
+          <Featured listings={featuredOf(catalog)} paired={paired} onPick={onPick} />
+          {byCategory}
+        </>
+      )}
     </CleanPage>
   );
 }

@@ -1,4 +1,5 @@
-// One listing over the store: what the app is, what it works with, and where to get it or find its settings.
+// Drawn only in the gallery, over `StoreBrowser`: one listing, what the app is, what it works with, and where to get it
+// or find its settings.
 import { useId, useMemo, useRef } from "preact/hooks";
 import { baseId } from "../lib/ais.ts";
 import type { Listing } from "../lib/listings.ts";

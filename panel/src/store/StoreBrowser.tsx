@@ -1,4 +1,5 @@
-// The "Explore" screen's store: a search, banners, featured cards, shelves of picks and every app, and one listing's sheet.
+// Drawn only in the gallery: a store of a search, banners, featured cards, shelves of picks and every app, and one
+// listing's sheet. The "Explore" screen shows `CleanExplore`.
 import { useId, useMemo, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
 import type { Listing, StoreSection } from "../lib/listings.ts";

@@ -1,4 +1,5 @@
-// An app's page in the store layout: its head, facts, pictures, what runs now and ran lately, and what it may do.
+// Drawn only in the gallery: an app's page in the store layout, with its head, facts, pictures, what runs now and ran
+// lately, and what it may do. An app's page in the window is `ConnectedAppSheet`.
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
 import { shortRuntimeNames } from "../lib/runtimeCatalogue.ts";

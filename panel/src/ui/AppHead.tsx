@@ -1,4 +1,5 @@
-// The head of an app's page: its picture, name and maker, an open button, and the page's own rows.
+// Drawn only in the gallery: the head of an app's page, with its picture, name and maker, an open button, and the
+// page's own rows.
 import type { ComponentChildren } from "preact";
 import { classes } from "../lib/classes.ts";
 import { avatarHue } from "../lib/words.ts";

@@ -62,6 +62,7 @@ export function ListingIcon({ l, className }: { l: Pictured; className?: string 
   return <IconOrLetter of={l} className={className} letterClass="ex-letter" />;
 }
 
+/** Drawn only in the gallery: an app icon without its transparent margins. */
 export function TrimmedIcon({ src }: { src: string }) {
   const [trimmed, setTrimmed] = useState<{ src: string; address: string }>();
   useEffect(() => {

@@ -1,4 +1,5 @@
-// App icons often carry wide transparent margins, which would make them look smaller than their neighbours.
+// Drawn only in the gallery, through `TrimmedIcon`. App icons often carry wide transparent margins, which would make
+// them look smaller than their neighbours.
 
 const trimmed = new Map<string, string>();
 

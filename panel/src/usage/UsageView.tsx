@@ -288,7 +288,7 @@ function CleanChart({ summary, count, range }: { summary: Summary; count: Count;
   );
 }
 
-// The default design.
+// The default design. Drawn only in the gallery: the window has the clean look alone.
 
 function PlainUsage(shown: Shown) {
   const { summary, count, only, limits } = shown;

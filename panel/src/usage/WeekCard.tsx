@@ -1,4 +1,5 @@
-// An app's week: its AI time with a bar for each day, and how many tasks it ran, did here, was refused or failed.
+// Drawn only in the gallery: an app's week, its AI time with a bar for each day, and how many tasks it ran, did
+// here, were refused or failed.
 import { minutesText } from "../lib/times.ts";
 import { barHeights } from "./usage.ts";
 import "./WeekCard.css";

@@ -1,6 +1,9 @@
-import { render, screen } from "@testing-library/preact";
+import { render, screen, waitFor } from "@testing-library/preact";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { UnfoldButton } from "./Frame.tsx";
+import { setLanguage } from "../i18n/languages.ts";
+import { startTranslator } from "../i18n/translator.ts";
+import { UnfoldButton, UpdateCards } from "./Frame.tsx";
+import { sampleView } from "./settings/sampleView.ts";
 
 const box = (top: number, height: number) => ({ top, height }) as DOMRect;
 
@@ -45,5 +48,20 @@ describe("the unfold button", () => {
   it("keeps its own place on a page without a back button", () => {
     render(<UnfoldButton onUnfold={() => {}} drawn="status" />, { container: page(null) });
     expect(unfold().style.top).toBe("");
+  });
+});
+
+describe("the update cards", () => {
+  afterEach(() => setLanguage("system"));
+
+  it.each([
+    [{ update: "0.2.0" }, "Korvi 0.2.0 ist bereit"],
+    [{ updateDownload: { version: "0.2.0", done: 1, total: null } }, "Korvi 0.2.0 wird geladen"],
+  ])("are translated like every other sentence (%#)", async (props, german) => {
+    const { container } = render(<UpdateCards view={sampleView(props)} onReady={() => {}} />);
+    const stop = startTranslator(container);
+    setLanguage("de");
+    await waitFor(() => expect(container.querySelector("b")?.textContent).toBe(german));
+    stop();
   });
 });

@@ -15,7 +15,7 @@ export function UpdateCards({ view, onReady }: { view: WindowView; onReady: () =
       <div class="update-card">
         <DownloadIcon />
         <span class="update-words">
-          <b translate={false}>Korvi {update} is ready</b>
+          <b>Korvi {update} is ready</b>
           <small>Restart to finish updating</small>
         </span>
         <button type="button" class="btn btn-go" onClick={onReady}>
@@ -30,7 +30,7 @@ export function UpdateCards({ view, onReady }: { view: WindowView; onReady: () =
     <button type="button" class="update-card" onClick={view.openUpdate}>
       <DownloadIcon />
       <span class="update-words">
-        <b translate={false}>Downloading Korvi {updateDownload.version}</b>
+        <b>Downloading Korvi {updateDownload.version}</b>
         <small>{percent ?? "Starting…"}</small>
         <span class="update-bar" aria-hidden="true">
           <span style={{ width: `${share * 100}%` }} />

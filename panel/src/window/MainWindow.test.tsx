@@ -1,9 +1,11 @@
 import { fireEvent, render, screen, within } from "@testing-library/preact";
 import { describe, expect, it, vi } from "vitest";
 import { sampleEntry, sampleStatus } from "../../gallery/samples.ts";
+import { builtinCatalogue } from "../store/builtinCatalogue.ts";
 import { MainWindow } from "./MainWindow.tsx";
+import { Overlays } from "./pages.tsx";
 import type { MainWindowProps } from "./props.ts";
-import { sampleWindowProps } from "./testView.ts";
+import { sampleWindowProps, testView } from "./testView.ts";
 
 const draw = (more: Partial<MainWindowProps> = {}) => {
   const props = sampleWindowProps(more);
@@ -104,5 +106,26 @@ describe("the main window's frame", () => {
     fireEvent.click(screen.getByRole("button", { name: "Stopping Tidy" }));
     expect(screen.getByRole("button", { name: "Stopping Tidy" }).hasAttribute("disabled")).toBe(true);
     expect(onStopRun).toHaveBeenCalledWith("r1");
+  });
+});
+
+describe("Explore", () => {
+  const headings = () => screen.getAllByRole("heading", { level: 2 }).map((heading) => heading.textContent);
+  const explore = (exploreSections: MainWindowProps["exploreSections"]) => {
+    const view = testView({ catalog: builtinCatalogue, exploreSections }, { page: "explore" });
+    return render(
+      <Overlays view={view} overlay="explore" folded={false} onFold={() => {}} spread={false} onSpread={() => {}} />,
+    );
+  };
+
+  it("shows the store's own sections, and its own layout without them", () => {
+    const shown = explore([
+      { id: "picks", kind: "shelf", title: "Picks for you", listingIds: ["tarnel"] },
+      { id: "all", kind: "all", title: "All apps" },
+    ]);
+    expect(headings()[0]).toBe("Picks for you");
+    shown.unmount();
+    explore([]);
+    expect(headings()).not.toContain("Picks for you");
   });
 });

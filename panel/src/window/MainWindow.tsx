@@ -18,6 +18,7 @@ import { navigate, type Page, scrollFor, scrollKey, startNav, subPageOpen } from
 import { type Overlay, Overlays, overlayOf, PageHeader, Pages } from "./pages.tsx";
 import type { MainWindowProps } from "./props.ts";
 import { useWindowReads } from "./reads.tsx";
+import { thisVersion } from "./settings/rules.ts";
 import { TourLayer, useTour } from "./tour.tsx";
 import { UpdateSheet } from "./UpdateSheet.tsx";
 import { useUpdateCheck } from "./useUpdateCheck.ts";
@@ -125,7 +126,7 @@ export function MainWindow(props: MainWindowProps) {
   const gone = props.disconnected && !props.status?.paired;
   const foldedHome = folded && cleanHome && !reads.spread;
   const asking = sheet ?? (props.confirmingDisconnect ? ({ kind: "disconnect", opener: null } as const) : null);
-  const blocked = !!asking || !!updates.check || reads.blocking;
+  const blocked = !!asking || !!updates.check;
   useScroll(body, scrollKey(nav), !!props.status);
 
   const answering: Answering = {
@@ -230,13 +231,12 @@ export function MainWindow(props: MainWindowProps) {
         {updates.check && (
           <UpdateSheet
             check={updates.check}
-            version={props.appVersion}
+            version={thisVersion(props)}
             onRestart={updates.onRestart}
             onRetry={updates.onRetry}
             onClose={updates.onClose}
           />
         )}
-        {reads.sheets}
         <p class="vh" role="status" aria-live="polite">
           {toastText}
         </p>

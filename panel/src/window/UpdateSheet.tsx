@@ -24,7 +24,7 @@ interface Page {
 }
 
 function pageOf({ check, version: own, onRestart, onRetry, onClose }: Props): Page {
-  const { version, done = 0, total } = check;
+  const { version, done = 0, total, reason } = check;
   const current = own || "this version";
   const pages: Record<UpdateCheck["at"], Page> = {
     checking: {
@@ -63,7 +63,10 @@ function pageOf({ check, version: own, onRestart, onRetry, onClose }: Props): Pa
     failed: {
       pose: "attention",
       title: version ? `Couldn’t install Korvi ${version}` : "Couldn’t check for updates",
-      detail: version ? `Try again, or download it from ${serviceDomain}.` : "Check your connection and try again.",
+      // A check that the program refused says why: not every failure is the connection's.
+      detail: version
+        ? `Try again, or download it from ${serviceDomain}.`
+        : (reason ?? "Check your connection and try again."),
       buttons: [
         ["Try again", onRetry],
         ["Done", onClose],

@@ -148,32 +148,10 @@ export function problemWord(app: PairedApp, serving: Serving): string | null {
 export const addableAis = (status: Status | null) =>
   missingAis(status).filter(({ known }) => known?.supported && known.url);
 
-export interface AddStep {
-  id: string;
-  kind: string;
-  name: string;
-  pays: string;
-  button: string;
-  note: string;
-  /** What the button does. */
-  act: "signIn" | "install" | "open";
-  url: string | null;
-}
-
-/** How each AI that is missing, or here but not set up, gets set up. */
-export function addSteps(status: Status | null): AddStep[] {
+/** The AIs that can be set up: those here but never set up, then those that can be got. */
+export function setUpAis(status: Status | null): AiView[] {
   const notSetUp = aiViews(status).filter((ai) => ai.notSetUp && ai.known?.supported && ai.known.url);
-  return [...notSetUp, ...addableAis(status)].map((ai) => {
-    const known = ai.known;
-    const base = { id: ai.id, kind: baseId(ai.id), name: ai.name, pays: known?.pays ?? "", url: known?.url ?? null };
-    if (ai.installed) {
-      const button = known?.signInBrowser ? "Sign in" : "Open Terminal";
-      return { ...base, button, note: "Finish signing in, then come back.", act: "signIn" };
-    }
-    if (known?.install)
-      return { ...base, button: "Open Terminal", note: "Finish setting it up, then come back.", act: "install" };
-    return { ...base, button: "Open browser", note: "Finish signing in with your browser.", act: "open" };
-  });
+  return [...notSetUp, ...addableAis(status)];
 }
 
 /** Up to three listings worth offering: not paired yet, and running on an AI that is here. */

@@ -113,6 +113,7 @@ function ExplorePane({ view, folded }: { view: WindowView; folded: boolean }) {
   return (
     <CleanExplore
       catalog={view.props.catalog}
+      sections={view.props.exploreSections}
       paired={({ id }) => paired.has(id)}
       onPick={(id) => view.go({ set: { openApp: id } })}
       onAct={(listing) => {

@@ -1,10 +1,7 @@
 // What the window reads as its pages open, and what the frame must know of them.
-import type { ComponentChildren } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
 import { useWindowEvent } from "../lib/windowEvents.ts";
 import { useLocalAppsPolling } from "./activity/useLocalAppsPolling.ts";
-import { setupOpen } from "./ais/aiPage.ts";
-import { SetupSheet } from "./ais/SetupSheet.tsx";
 import { chatsAvailable } from "./chats/chatsRules.ts";
 import type { WindowView } from "./view.ts";
 
@@ -52,6 +49,5 @@ export function useWindowReads(view: WindowView) {
     if (nav.usageOpen) props.onReadUsage();
   }, [nav.usageOpen]);
 
-  const sheets: ComponentChildren = nav.openAi ? <SetupSheet view={view} /> : null;
-  return { icons, spread, setSpread, chats: chatsAvailable(props), blocking: setupOpen(view), sheets };
+  return { icons, spread, setSpread, chats: chatsAvailable(props) };
 }

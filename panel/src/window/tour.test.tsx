@@ -50,6 +50,41 @@ describe("the tour in the window", () => {
     expect(screen.queryByRole("dialog", { name: "Time for a quick tour?" })).toBeNull();
   });
 
+  it("waits for a sheet that was open before it, and comes when the sheet has gone", async () => {
+    const view = draw({ status: sampleStatus({ runtimes: [] }) });
+    fireEvent.click(screen.getAllByRole("button", { name: "Add AI" })[0] as HTMLElement);
+    expect(screen.getByRole("dialog", { name: "Add an AI" })).toBeTruthy();
+    // The onboarding ends, and an AI comes while the sheet is open.
+    view.rerender(<MainWindow {...sampleWindowProps({ offerTour: true })} />);
+    await act(async () => {});
+    expect(screen.queryByRole("dialog", { name: "Time for a quick tour?" })).toBeNull();
+    fireEvent.click(
+      within(screen.getByRole("dialog", { name: "Add an AI" })).getAllByRole("button", {
+        name: "Close",
+      })[0] as HTMLElement,
+    );
+    await act(async () => {});
+    expect(screen.getByRole("dialog", { name: "Time for a quick tour?" })).toBeTruthy();
+  });
+
+  it("does not come with a sheet that the panel lays over the window at the same time", async () => {
+    const panel = (offerTour: boolean, sheet: boolean) => (
+      <>
+        <MainWindow {...sampleWindowProps({ offerTour })} />
+        {sheet && <section role="dialog" aria-modal="true" aria-label="Connecting Notes" />}
+      </>
+    );
+    const view = render(panel(false, false));
+    view.rerender(panel(true, true));
+    // Not even for a moment.
+    expect(screen.queryByRole("dialog", { name: "Time for a quick tour?" })).toBeNull();
+    await act(async () => {});
+    expect(screen.queryByRole("dialog", { name: "Time for a quick tour?" })).toBeNull();
+    view.rerender(panel(true, false));
+    await act(async () => {});
+    expect(screen.getByRole("dialog", { name: "Time for a quick tour?" })).toBeTruthy();
+  });
+
   it("is offered only on Home with an AI here, and not again once put off", () => {
     const away = draw({ offerTour: true, status: sampleStatus({ runtimes: [] }) });
     expect(screen.queryByRole("dialog", { name: "Time for a quick tour?" })).toBeNull();

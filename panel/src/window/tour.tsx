@@ -60,8 +60,28 @@ export function tourOffered(view: WindowView): boolean {
 /** The deck home is drawn while the tour runs, and beneath the offer, so that the offer counts the stops it has. */
 export const deckShown = (view: WindowView) => view.tour.running || tourOffered(view);
 
+/** Any sheet but the offer itself: the window's, a page's, or one the panel lays over the window. */
+const otherSheet = '[aria-modal="true"]:not(.tour-sheet)';
+
+/**
+ * Whether no sheet is open, while `watching`. It is first known once the whole panel has been drawn, before it is
+ * painted, so that the offer never shows for a moment over a sheet that came before it or with it.
+ */
+function useNoSheet(watching: boolean): boolean {
+  const [clear, setClear] = useState(false);
+  useLayoutEffect(() => {
+    if (!watching) return setClear(false);
+    const look = () => setClear(!document.querySelector(otherSheet));
+    look();
+    const observer = new MutationObserver(look);
+    observer.observe(document.body, { subtree: true, childList: true, attributeFilter: ["aria-modal"] });
+    return () => observer.disconnect();
+  }, [watching]);
+  return watching && clear;
+}
+
 export function TourLayer({ view, main }: { view: WindowView; main: RefObject<HTMLElement | null> }) {
-  const offered = tourOffered(view);
+  const offered = useNoSheet(tourOffered(view));
   const [count, setCount] = useState(windowStops.length);
   useLayoutEffect(() => {
     if (offered && main.current) setCount(foundStops(windowStops, main.current).length || windowStops.length);

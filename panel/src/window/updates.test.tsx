@@ -1,5 +1,8 @@
-import { act, fireEvent, render, renderHook, screen } from "@testing-library/preact";
+import { act, fireEvent, render, renderHook, screen, within } from "@testing-library/preact";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { sampleStatus } from "../../gallery/samples.ts";
+import { MainWindow } from "./MainWindow.tsx";
+import { sampleWindowProps } from "./testView.ts";
 import { UpdateSheet } from "./UpdateSheet.tsx";
 import { useUpdateCheck } from "./useUpdateCheck.ts";
 
@@ -10,7 +13,10 @@ const pass = (ms: number) => act(async () => void (await vi.advanceTimersByTimeA
 test.each([
   [async () => null, { at: "current" }],
   [async () => "2.0", { at: "ready", version: "2.0" }],
-  [() => Promise.reject("offline"), { at: "failed" }],
+  [
+    () => Promise.reject("This build of Korvi has no update source."),
+    { at: "failed", reason: "This build of Korvi has no update source." },
+  ],
 ])("a check ends only after its pause (%#)", async (onCheckUpdate, end) => {
   const { result } = renderHook(() => useUpdateCheck({ onCheckUpdate }));
   act(() => result.current.open());
@@ -62,4 +68,27 @@ test("the row and the card open an update that is ready at once, without a check
   act(() => result.current.open());
   expect(result.current.check).toEqual({ at: "ready", version: "2.0" });
   expect(onCheckUpdate).not.toHaveBeenCalled();
+});
+
+test("without the program's own version, the row and the sheet name the worker's", async () => {
+  render(<MainWindow {...sampleWindowProps({ appVersion: null, status: sampleStatus({ version: "0.1.40" }) })} />);
+  fireEvent.click(
+    within(screen.getByRole("navigation", { name: "Sections" })).getByRole("button", { name: "Activity" }),
+  );
+  fireEvent.click(screen.getByRole("button", { name: "Settings" }));
+  const row = screen.getByRole("button", { name: /Software update/ });
+  expect(row.textContent).toContain("0.1.40");
+  fireEvent.click(row);
+  await pass(1100);
+  expect(screen.getByRole("dialog", { name: "Updates" }).textContent).toContain("0.1.40 is the newest.");
+});
+
+test("a failed check says why in the program's words, and a failed install where to get it", () => {
+  const calls = { onRetry: vi.fn(), onClose: vi.fn() };
+  const view = render(<UpdateSheet {...calls} check={{ at: "failed", reason: "This build has no update source." }} />);
+  expect(screen.getByRole("dialog").textContent).toContain("This build has no update source.");
+  view.rerender(<UpdateSheet {...calls} check={{ at: "failed" }} />);
+  expect(screen.getByRole("dialog").textContent).toContain("Check your connection and try again.");
+  view.rerender(<UpdateSheet {...calls} check={{ at: "failed", version: "2.0", reason: "Offline." }} />);
+  expect(screen.getByRole("dialog").textContent).toContain("Try again, or download it from");
 });

@@ -8,6 +8,8 @@ export interface UpdateCheck {
   version?: string;
   done?: number;
   total?: number | null;
+  /** Why a check failed, in the program's words. */
+  reason?: string;
 }
 
 interface Updates {
@@ -52,7 +54,10 @@ export function useUpdateCheck(updates: Updates) {
       () => latest.current.updateDownload?.version,
     );
     const [answer] = await Promise.allSettled([asked, new Promise((done) => setTimeout(done, shortestCheck))]);
-    if (answer.status === "rejected") return advance({ at: "failed", version: await failed });
+    if (answer.status === "rejected") {
+      const reason = String(answer.reason).trim();
+      return advance({ at: "failed", version: await failed, ...(reason && { reason }) });
+    }
     const version = answer.value ?? latest.current.update;
     advance(version ? { at: "ready", version } : { at: "current" });
   };

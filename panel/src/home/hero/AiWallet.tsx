@@ -415,7 +415,8 @@ function SharesList({
             const body = (
               <>
                 <ShareIcon share={share} />
-                <span class="deck-share-name" translate={false}>
+                {/* An app's name stays as it is; "Other" gathers the rest. */}
+                <span class="deck-share-name" translate={share.app === "Other" ? undefined : false}>
                   {share.app}
                 </span>
                 <span class="ce-track" aria-hidden="true">

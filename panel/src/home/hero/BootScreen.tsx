@@ -1,4 +1,5 @@
-// What shows while the panel waits for its first status: the glyph thinking inside a radar, and the lists' places.
+// Drawn only in the gallery: what shows while the panel waits for its first status, the glyph thinking inside a
+// radar, and the lists' places.
 import { logoFor } from "../../ui/logos.ts";
 import { StateGlyph } from "../../ui/StateGlyph.tsx";
 import "./BootScreen.css";

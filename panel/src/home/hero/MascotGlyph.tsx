@@ -1,4 +1,4 @@
-// The mascot: the state glyph's crescent with a face, and its arc raised like an arm.
+// Drawn only in the gallery: the mascot: the state glyph's crescent with a face, and its arc raised like an arm.
 import { glyphArc, glyphBody } from "../../ui/StateGlyph.tsx";
 import "./MascotGlyph.css";
 

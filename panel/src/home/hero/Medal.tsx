@@ -1,4 +1,5 @@
-// The hero's stage outside the deck: two halos, the rings of what each AI has left, and the disc in the middle.
+// Drawn only in the gallery: the hero's stage outside the deck, two halos, the rings of what each AI has left, and
+// the disc in the middle.
 import type { TargetedPointerEvent } from "preact";
 import { useState } from "preact/hooks";
 import { shownPercent } from "../../lib/limits.ts";

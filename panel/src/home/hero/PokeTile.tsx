@@ -1,4 +1,5 @@
-// The state tile that answers a poke: the mascot looks out, bounces, and after a few quick pokes spins.
+// Drawn only in the gallery: the state tile that answers a poke; the mascot looks out, bounces, and after a few quick
+// pokes spins.
 import { useEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../../lib/classes.ts";
 import { prefersReducedMotion } from "../../lib/motion.ts";

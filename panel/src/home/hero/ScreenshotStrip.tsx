@@ -1,4 +1,5 @@
-// A strip of an app's screenshots, with a dot for each; in deck mode the cards float and arrows step through them.
+// Drawn only in the gallery: a strip of an app's screenshots, with a dot for each; in deck mode the cards float and
+// arrows step through them.
 import { useEffect, useRef, useState } from "preact/hooks";
 import { prefersReducedMotion } from "../../lib/motion.ts";
 import { ChevronLeftIcon, ChevronRightIcon } from "../../ui/icons.tsx";

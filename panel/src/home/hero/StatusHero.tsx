@@ -1,4 +1,4 @@
-// The top of Home: whether this machine serves, and how much of each AI's week is left.
+// Drawn only in the gallery: the top of Home: whether this machine serves, and how much of each AI's week is left.
 import { useState } from "preact/hooks";
 import { resetText, shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";

@@ -1,4 +1,4 @@
-// The simpler hero: one ring for the AI nearest its weekly limit, and a card for each AI under it.
+// Drawn only in the gallery: the simpler hero, one ring for the AI nearest its weekly limit and a card for each AI.
 import { cardTint } from "../../lib/ais.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";

@@ -1,4 +1,4 @@
-// The home status hero and the small pieces that other views share with it.
+// Used only by views drawn in the gallery: the home status hero and the small pieces that other views share with it.
 export { resetText } from "../../lib/limits.ts";
 export { AiWallet, type AiWalletProps, type RecentRun, type Share, type WalletCard } from "./AiWallet.tsx";
 export { BootScreen, HomeWaitRows } from "./BootScreen.tsx";

@@ -1,4 +1,5 @@
-// What a poke on the state tile sets going: a bounce, a spinning jump, or only a burst of glints.
+// Used only by views drawn in the gallery: what a poke on the state tile sets going, a bounce, a spinning jump, or
+// only a burst of glints.
 
 const pokeWindow = 1800;
 const restAfter = 1600;

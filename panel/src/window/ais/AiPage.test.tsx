@@ -2,12 +2,11 @@ import { fireEvent, render, screen, within } from "@testing-library/preact";
 import { describe, expect, it, vi } from "vitest";
 import { samplePolicy, sampleStatus } from "../../../gallery/samples.ts";
 import type { Policy } from "../../lib/policy.ts";
-import { isolated } from "../../lib/words.ts";
 import type { Nav } from "../navigation.ts";
 import type { MainWindowProps } from "../props.ts";
 import { AiHeader, AiPage } from "./AiPage.tsx";
 import { AiPane } from "./AiPane.tsx";
-import { SetupSheet } from "./SetupSheet.tsx";
+import { aiOverlay } from "./aiPage.ts";
 import { aisStatus, aisView, claude, ollama } from "./sampleAis.ts";
 
 const done = () => Promise.resolve(true);
@@ -19,6 +18,8 @@ const spies = () => ({
   onSignIn: vi.fn(done),
   onSignOutAi: vi.fn(done),
   onStartRuntime: vi.fn(done),
+  onInstall: vi.fn(done),
+  onRefresh: vi.fn(),
   onOpenListing: vi.fn(),
 });
 const withPolicy = (policy: Partial<Policy>, more: Partial<MainWindowProps> = {}) => ({
@@ -213,28 +214,43 @@ describe("the AI screen", () => {
   });
 });
 
-describe("the set-up sheet", () => {
-  it("stays up for its AI once that is set up, until it is closed", () => {
-    const props = spies();
-    const view = aisView(props, { openAi: "gemini" });
-    const { rerender } = render(<SetupSheet view={view} />);
-    expect(screen.getByRole("dialog", { name: `Sign in to ${isolated("Gemini")}` })).toBeTruthy();
-    expect(view.nav.setupAi).toBe("gemini");
-    fireEvent.click(screen.getByRole("button", { name: "Open Terminal" }));
-    expect(props.onSignIn).toHaveBeenCalledWith("gemini");
+describe("the set-up wizard", () => {
+  const page = (view: ReturnType<typeof aisView>) => (
+    <>
+      <AiHeader view={view} />
+      <AiPage view={view} />
+    </>
+  );
 
-    const signedIn = aisView(
-      { ...props, status: sampleStatus({ runtimes: [claude({ id: "gemini", displayName: "Gemini" })] }) },
-      view.nav,
-    );
-    rerender(<SetupSheet view={signedIn} />);
-    expect(screen.getByRole("dialog", { name: `${isolated("Gemini")} is ready` })).toBeTruthy();
-    fireEvent.click(screen.getByRole("button", { name: "Done" }));
-    expect(signedIn.nav.openAi).toBeNull();
+  it("shows how to get an AI that is not here, and what it will run, and stays for it once it is ready", () => {
+    const props = { ...spies(), status: sampleStatus({ runtimes: [] }) };
+    const view = aisView(props, { openAi: "claude-code" });
+    const { rerender } = render(page(view));
+    expect(screen.getByRole("heading", { name: "How to get it" })).toBeTruthy();
+    expect(document.querySelector(".signin-cmd code")?.textContent).toMatch(/^curl -fsSL \S+ \| bash$/);
+    expect(view.nav.setupAi).toBe("claude-code");
+    fireEvent.click(screen.getByRole("button", { name: "Install" }));
+    expect(props.onInstall).toHaveBeenCalledWith("claude-code");
+    expect(document.querySelector(".signin-cmd code")?.textContent).toBe("claude auth login");
+
+    const ready = aisView({ ...props, status: sampleStatus({ runtimes: [claude()] }) }, view.nav);
+    expect(aiOverlay(ready)).toBe(false);
+    rerender(page(ready));
+    expect(screen.getByRole("heading", { name: "Finish setting it up" })).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "Signed in to Claude Code" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Check again" }));
+    expect(props.onRefresh).toHaveBeenCalledOnce();
   });
 
-  it("shows nothing for an AI that is set up", () => {
-    const { container } = render(<SetupSheet view={aisView({}, { openAi: "claude-code" })} />);
-    expect(container.childElementCount).toBe(0);
+  it("finishes setting up an AI that is here, with its sign-in, and leads to its other tabs", () => {
+    const props = spies();
+    const view = aisView(props, { openAi: "gemini" });
+    render(page(view));
+    expect(screen.getByRole("heading", { name: "Finish setting it up" })).toBeTruthy();
+    expect(document.querySelector(".signin-cmd code")?.textContent).toBe("gemini");
+    fireEvent.click(screen.getByRole("button", { name: "Sign in" }));
+    expect(props.onSignIn).toHaveBeenCalledWith("gemini");
+    fireEvent.click(screen.getByRole("button", { name: "Permissions" }));
+    expect(view.nav.aiTab).toBe("Permissions");
   });
 });

@@ -5,7 +5,7 @@ import { PickerMenu } from "../../ui/PickerMenu.tsx";
 import { LogoTile } from "../../ui/tiles.tsx";
 import { BackButton, HeadBar } from "../heads.tsx";
 import type { WindowView } from "../view.ts";
-import { ComingSoonTab, ModelsTab, OverviewTab, PermissionsTab } from "./AiTabs.tsx";
+import { ComingSoonTab, ModelsTab, OverviewTab, PermissionsTab, SetUpTab } from "./AiTabs.tsx";
 import { aiMenu, aiPageOf, comingSoon, headerAction, headerFacts, openModelSearch, stateLine } from "./aiPage.ts";
 import { closeAiPage } from "./aiTransition.ts";
 import "./AiPage.css";
@@ -80,7 +80,7 @@ function AiSummary({ view, ai }: { view: WindowView; ai: AiView }) {
   );
 }
 
-/** An AI still being set up shows its words in the body, beneath the sheet; one Korvi can't run yet, in the header. */
+/** An AI still being set up shows its words in the body, over its wizard; one Korvi can't run yet, in the header. */
 const summaryBelow = (ai: AiView, first: boolean, settingUp: boolean) => first && settingUp && !comingSoon(ai);
 
 export function AiHeader({ view }: { view: WindowView }) {
@@ -113,6 +113,7 @@ export function AiPage({ view }: { view: WindowView }) {
   if (tab === "Models") body = <ModelsTab view={view} ai={ai} />;
   else if (tab === "Permissions") body = <PermissionsTab view={view} />;
   else if (first && comingSoon(ai)) body = <ComingSoonTab ai={ai} />;
+  else if (page.shows === "setup") body = <SetUpTab view={view} page={page} />;
   return (
     <div class="page-stack aic-screen" data-tab={tab}>
       {summaryBelow(ai, first, settingUp) && <AiSummary view={view} ai={ai} />}

@@ -1,6 +1,7 @@
-// The AI screen's tabs: its overview, its models, what it may do here, and the page of one Korvi can't run yet.
+// The AI screen's tabs: setting it up, its overview, its models, what it may do here, and one Korvi can't run yet.
 import type { ComponentChildren } from "preact";
-import { useId } from "preact/hooks";
+import { useEffect, useId } from "preact/hooks";
+import { InstallWizard } from "../../ais/InstallWizard.tsx";
 import { type AiView, baseId, effortLevels } from "../../lib/ais.ts";
 import { CheckIcon } from "../../ui/icons.tsx";
 import { rove } from "../../ui/roving.ts";
@@ -21,27 +22,60 @@ import {
 } from "./aiModels.ts";
 import { type AiPage, type AiTab, isLocal, stoppedNote } from "./aiPage.ts";
 
-/** The first tab, or Overview as a later one: where the AI's other tabs lead from. */
-export function OverviewTab({ view, page }: { view: WindowView; page: AiPage }) {
-  const { ai, tabs, tab } = page;
-  const note = stoppedNote(ai, view.model.installed);
-  // Beneath the set-up sheet nothing can be reached, and its close closes the page.
-  const others = page.shows === "setup" ? [] : tabs.filter((name) => name !== tab && name !== tabs[0]);
+/** Rows that lead to the AI's other tabs. */
+function TabRows({ view, ai, tabs }: { view: WindowView; ai: AiView; tabs: readonly AiTab[] }) {
   const models = aiModels(ai, view.props.status?.policy);
   const value = (name: AiTab) => {
     if (name !== "Models") return null;
     return isLocal(ai) ? `${ai.models.length}` : (models.chosen?.label ?? "Auto");
   };
+  if (tabs.length === 0) return null;
+  return (
+    <PageGroup>
+      {tabs.map((name) => (
+        <PressRow key={name} name={name} value={value(name)} onPress={() => view.go({ set: { aiTab: name } })} />
+      ))}
+    </PageGroup>
+  );
+}
+
+/** The first tab, or Overview as a later one: where the AI's other tabs lead from. */
+export function OverviewTab({ view, page }: { view: WindowView; page: AiPage }) {
+  const { ai, tabs, tab } = page;
+  const note = stoppedNote(ai, view.model.installed);
   return (
     <>
       {note && <p class="aic-note">{note}</p>}
-      {others.length > 0 && (
-        <PageGroup>
-          {others.map((name) => (
-            <PressRow key={name} name={name} value={value(name)} onPress={() => view.go({ set: { aiTab: name } })} />
-          ))}
-        </PageGroup>
-      )}
+      <TabRows view={view} ai={ai} tabs={tabs.filter((name) => name !== tab && name !== tabs[0])} />
+    </>
+  );
+}
+
+/** An AI Korvi can use once it is got or set up: the wizard that walks through it, and shows what will run. */
+export function SetUpTab({ view, page }: { view: WindowView; page: AiPage }) {
+  const { props, nav } = view;
+  const { ai, tabs } = page;
+  const id = useId();
+  // Remembered, so that the wizard stays for its AI once that is set up, until the page closes.
+  useEffect(() => {
+    if (nav.setupAi !== ai.id) view.go({ set: { setupAi: ai.id } });
+  }, [ai.id, nav.setupAi]);
+  return (
+    <>
+      <section class="aic-setup" aria-labelledby={id}>
+        <h2 id={id} class="aic-title">
+          {ai.installed ? "Finish setting it up" : "How to get it"}
+        </h2>
+        <InstallWizard
+          ai={ai}
+          busy={props.busy}
+          onInstall={(runtime) => void props.onInstall(runtime)}
+          onSignIn={(runtime) => void props.onSignIn(runtime)}
+          onRefresh={props.onRefresh}
+          onOpenListing={(url) => void props.onOpenListing(url)}
+        />
+      </section>
+      <TabRows view={view} ai={ai} tabs={tabs.slice(1).filter((name) => name !== "Overview")} />
     </>
   );
 }

@@ -17,16 +17,20 @@ it("lists the AIs here with their plans and troubles, and opens one in place of 
   expect(view.nav).toMatchObject({ addingAi: false, openAi: "claude-code" });
 });
 
-it("sets up an available AI through the add sheet, and goes back", () => {
-  const onInstall = vi.fn(() => Promise.resolve(true));
-  const view = aisView({ onInstall }, { addingAi: true });
+it("sets up an available AI on its page, keeping More AI beneath for the page's Back", () => {
+  const view = aisView({}, { addingAi: true });
   render(<MoreAiPane view={view} />);
   fireEvent.click(screen.getByRole("button", { name: /OpenCode/ }));
-  const sheet = screen.getByRole("dialog", { name: "Connecting OpenCode" });
-  fireEvent.click(within(sheet).getByRole("button", { name: "Open Terminal" }));
-  expect(onInstall).toHaveBeenCalledWith("opencode");
-  fireEvent.click(screen.getAllByRole("button", { name: "Back" })[0] as HTMLElement);
-  expect(view.nav.addingAi).toBe(false);
+  expect(screen.queryByRole("dialog")).toBeNull();
+  expect(view.nav).toMatchObject({ addingAi: true, openAi: "opencode" });
+});
+
+it("opens the usage of every AI from yours, and reads it", () => {
+  const onReadUsage = vi.fn();
+  render(<MoreAiPane view={aisView({ onReadUsage, usage: [] }, { addingAi: true, addingTab: "yours" })} />);
+  fireEvent.click(screen.getByRole("button", { name: "Usage" }));
+  expect(onReadUsage).toHaveBeenCalledOnce();
+  expect(screen.getByRole("heading", { name: "Usage" })).toBeTruthy();
 });
 
 it("switches between what can be added and the AIs here", () => {

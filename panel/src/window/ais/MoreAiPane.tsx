@@ -4,8 +4,7 @@ import { SubscriptionsPage, type SubscriptionsTab } from "../../ais/Subscription
 import { baseId } from "../../lib/ais.ts";
 import { shownPercent } from "../../lib/limits.ts";
 import { useUsageShown } from "../../lib/stores.ts";
-import { addEntries } from "../home/actions.ts";
-import { homeAis } from "../home/homeRules.ts";
+import { UsagePage } from "../chats/UsagePage.tsx";
 import { addableAis, weekLeftOf } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { mineWords } from "./aiPage.ts";
@@ -39,13 +38,14 @@ export function MoreAiPane({ view }: { view: WindowView }) {
       mine={mine}
       total={shown(model.combinedLeft)}
       used={used}
-      adds={addEntries(view)}
-      ais={homeAis(model.installed, { used, fix: model.tone.fix, week: model.week })}
       onOpen={(id) => {
         view.go({ set: { addingAi: false } });
         void openAiPage(view, id);
       }}
-      onUsage={() => view.go({ set: { usageOpen: true, usageAi: null } })}
+      // Its page lies over this one, which Back comes back to.
+      onSetUp={(id) => void openAiPage(view, id)}
+      usage={<UsagePage view={view} />}
+      onUsage={props.onReadUsage}
       onBack={() => view.go({ set: { addingAi: false } })}
     />
   );

@@ -14,7 +14,6 @@ import {
   paneFacts,
   paneTrouble,
   planLine,
-  setupOpen,
   stateLine,
   stoppedNote,
 } from "./aiPage.ts";
@@ -55,13 +54,17 @@ describe("an AI page's tabs and view", () => {
     ["one that is out of date but set up", { openAi: "codex" }, "limits"],
     ["one here but never set up", { openAi: "gemini" }, "setup"],
     ["one not on this machine", { openAi: "grok" }, "setup"],
-    ["a set-up AI whose sheet has shown", { openAi: "claude-code", setupAi: "claude-code" }, "setup"],
-    ["a sheet shown for another AI", { openAi: "claude-code", setupAi: "grok" }, "limits"],
+    ["a set-up AI whose wizard has shown", { openAi: "claude-code", setupAi: "claude-code" }, "setup"],
+    [
+      "a later tab of one whose wizard has shown",
+      { openAi: "claude-code", setupAi: "claude-code", aiTab: "Models" },
+      "screen",
+    ],
+    ["a wizard shown for another AI", { openAi: "claude-code", setupAi: "grok" }, "limits"],
   ])("shows %s as %s", (_, nav, shows) => {
     const view = aisView({}, nav);
     expect(aiPageOf(view)?.shows).toBe(shows);
     expect(aiOverlay(view)).toBe(shows === "limits");
-    expect(setupOpen(view)).toBe(shows === "setup");
   });
 
   it("finds nothing without an open AI, or for one that is gone", () => {
@@ -69,7 +72,16 @@ describe("an AI page's tabs and view", () => {
     expect(aiPageOf(aisView({}, { openAi: "nowhere" }))).toBeNull();
   });
 
-  it("keeps a local runtime that needs no sign-in off the set-up sheet", () => {
+  it("keeps the set-up tab first for an AI whose wizard has shown, once it is ready", () => {
+    expect(aiPageOf(aisView({}, { openAi: "claude-code", setupAi: "claude-code" }))?.tabs).toEqual([
+      "Set up",
+      "Overview",
+      "Models",
+      "Permissions",
+    ]);
+  });
+
+  it("keeps a local runtime that needs no sign-in off the set-up wizard", () => {
     const status = sampleStatus({ runtimes: [], unusable: [sampleUnusable("ollama", "Ollama", { notSetUp: true })] });
     expect(aiPageOf(aisView({ status }, { openAi: "ollama" }))?.shows).toBe("screen");
   });

@@ -11,7 +11,7 @@ import type { Nav } from "../navigation.ts";
 
 export type AiTab = "Set up" | "Get it" | "Overview" | "Models" | "Permissions";
 
-/** The set-up sheet over the window, the AI limits pane, or the AI screen with its tabs. */
+/** The AI screen on its set-up wizard, the AI limits pane, or the AI screen with its tabs. */
 export type AiShows = "setup" | "limits" | "screen";
 
 export interface AiPage {
@@ -35,9 +35,10 @@ const isUsable = (ai: AiView) => ai.installed && (ai.authenticated === true || n
 /** Known to the catalogue, but not something Korvi can run yet. */
 export const comingSoon = ({ known }: Pick<AiView, "known">) => !!known && !known.supported;
 
-export function aiTabs(ai: AiView): AiTab[] {
+/** `settingUp`: its wizard has shown, and keeps its tab while the page is open. */
+export function aiTabs(ai: AiView, settingUp = false): AiTab[] {
   const tabs: AiTab[] = [];
-  if (ai.known && !isUsable(ai)) tabs.push(ai.installed ? "Set up" : "Get it");
+  if (ai.known && (settingUp || !isUsable(ai))) tabs.push(ai.installed ? "Set up" : "Get it");
   tabs.push("Overview");
   if (canChooseModel(ai)) tabs.push("Models");
   if (ai.installed) tabs.push("Permissions");
@@ -57,22 +58,20 @@ type PageView = { nav: Nav; model: Pick<WindowModel, "ais" | "missing"> };
 export function aiPageOf({ nav, model }: PageView): AiPage | null {
   const ai = nav.openAi ? findAi(model, nav.openAi) : null;
   if (!ai) return null;
-  const tabs = aiTabs(ai);
+  // Once shown, the wizard stays for its AI, so that the person sees it turn ready.
+  const wizard = wantsSetup(ai) || nav.setupAi === ai.id;
+  const tabs = aiTabs(ai, wizard);
   const tab = tabs.find((name) => name === nav.aiTab) ?? tabs[0] ?? "Overview";
   const first = tab === tabs[0];
   const settingUp = !ai.installed || ai.notSetUp;
   let shows: AiShows = "screen";
-  // Once shown, the sheet stays for its AI, so that the person sees it turn ready.
-  if (wantsSetup(ai) || nav.setupAi === ai.id) shows = "setup";
+  if (wizard && first) shows = "setup";
   else if (!settingUp && first && !nav.usageOpen && !nav.gettingRuntime) shows = "limits";
   return { ai, tabs, tab, first, shows, settingUp };
 }
 
 /** The limits pane shows: the frame lays it over the window. */
 export const aiOverlay = (view: PageView) => aiPageOf(view)?.shows === "limits";
-
-/** The set-up sheet shows: the window beneath it is inert. */
-export const setupOpen = (view: PageView) => aiPageOf(view)?.shows === "setup";
 
 // The AI page's header.
 

@@ -5,10 +5,17 @@ import { aiCard, cardTransition, closeAiPage, openAiPage, transitionMs } from ".
 
 type Update = () => Promise<void>;
 
-/** A web view with view transitions: it takes the old picture's names, runs the update, and ends when told. */
+/**
+ * A web view with view transitions: it takes the old picture's names, runs the update, and ends when told. As in the
+ * web view, a skipped transition rejects its `ready`, and a rejection that nothing handles fails the test run.
+ */
 function withTransitions({ ends = true } = {}) {
   const seen: { before: string[]; after: string[] } = { before: [], after: [] };
-  const skip = vi.fn();
+  let refuse: (reason: Error) => void = () => undefined;
+  const ready = new Promise((_, reject) => {
+    refuse = reject;
+  });
+  const skip = vi.fn(() => refuse(new Error("Skipping view transition because skipTransition() was called.")));
   const names = () =>
     [...document.querySelectorAll<HTMLElement>("*")]
       .filter((element) => element.style.getPropertyValue("view-transition-name"))
@@ -20,7 +27,7 @@ function withTransitions({ ends = true } = {}) {
       seen.after = names();
       return ends ? undefined : new Promise(() => {});
     });
-    return { finished, skipTransition: skip };
+    return { ready, finished, skipTransition: skip };
   });
   Object.assign(document, { startViewTransition: start });
   return { start, skip, seen, names };
@@ -116,9 +123,11 @@ describe("the ai-card transition", () => {
     expect(skip).toHaveBeenCalled();
   });
 
-  it("finds a card whatever its id holds", () => {
+  it("finds a card whatever its id holds, on the deck or in the clean home's wallet", () => {
     element('<div class="rv-stage"><div class="nx-wcard" data-ai="odd&quot;id"></div></div>');
+    element('<div class="ch-stack"><button class="nx-wcard deck-card" data-ai="codex"></button></div>');
     expect(aiCard('odd"id')?.className).toBe("nx-wcard");
+    expect(aiCard("codex")?.className).toBe("nx-wcard deck-card");
     expect(aiCard("other")).toBeNull();
   });
 });

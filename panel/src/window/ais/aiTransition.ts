@@ -3,6 +3,7 @@ import { prefersReducedMotion } from "../../lib/motion.ts";
 import type { WindowView } from "../view.ts";
 
 interface Transition {
+  ready: Promise<unknown>;
   finished: Promise<unknown>;
   skipTransition(): void;
 }
@@ -23,11 +24,10 @@ function starter(): Start | null {
   return typeof start === "function" && !prefersReducedMotion() ? start.bind(document) : null;
 }
 
-/** The AI's card: on the home's wallet, else among its icons. Ids are compared, never spliced into a selector. */
+/** The AI's card: in a wallet of Home's, else among its icons. Ids are compared, never spliced into a selector. */
 export function aiCard(id: string): HTMLElement | null {
-  const card = [...document.querySelectorAll<HTMLElement>(".rv-stage .nx-wcard[data-ai]")].find(
-    (element) => element.dataset.ai === id,
-  );
+  const cards = document.querySelectorAll<HTMLElement>(".rv-stage .nx-wcard[data-ai], .ch-stack .nx-wcard[data-ai]");
+  const card = [...cards].find((element) => element.dataset.ai === id);
   const icons = [...document.querySelectorAll<HTMLElement>(".ch-icons[data-ai-id]")].find(
     (element) => element.dataset.aiId === id,
   );
@@ -74,6 +74,8 @@ export function cardTransition(
     if (after) mark(after);
     else running.skipTransition();
   });
+  // A skipped transition rejects `ready`; that is no failure of the page's.
+  running.ready.catch(() => undefined);
   return new Promise((resolve) => {
     const over = () => {
       clearTimeout(cap);

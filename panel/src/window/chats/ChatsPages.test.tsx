@@ -2,6 +2,7 @@ import { fireEvent, render, screen, waitFor, within } from "@testing-library/pre
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { chatsRange } from "../../chats/chatList.ts";
 import type { Chat } from "../../lib/chats.ts";
+import { deployment } from "../../lib/deployment.ts";
 import { localApp, sampleView } from "../activity/sampleView.ts";
 import { TabBar } from "../Frame.tsx";
 import { ChatsPage, ChatsSubPage, SearchPane } from "./ChatsPages.tsx";
@@ -52,7 +53,7 @@ describe("the Chats tab", () => {
     [
       "an import that adds nothing leaves the range",
       () => Promise.resolve({ source: "claude-ai", chats: 0 }),
-      "Added 0 chats from Claude.",
+      "Added 0 chats from claude.ai.",
     ],
   ])("%s", async (_, onImportChats, text) => {
     render(<ChatsPage view={sampleView({ props: { chats: [], onImportChats }, nav: { page: "context" } })} />);
@@ -159,6 +160,19 @@ describe("the tab bar and the search", () => {
       pickedLocalApp: null,
       chatAt: "claude-code:c",
     });
+  });
+
+  it.each([
+    [[{ id: "builder", name: "Korvi Build", url: "https://build.example" }], "https://build.example"],
+    // A store whose builder names no address, or that has none, leaves the builder's own.
+    [[{ id: "builder", name: "Korvi Build" }], deployment.apps.builder],
+    [[], deployment.apps.builder],
+  ])("offers to build what it did not find (%#)", (catalog, address) => {
+    const onOpenListing = vi.fn();
+    render(<SearchPane view={sampleView({ props: { catalog, onOpenListing }, nav: { searchOpen: true } })} />);
+    fireEvent.input(screen.getByRole("searchbox"), { target: { value: "zzz" } });
+    fireEvent.click(screen.getByRole("button", { name: /Build it/ }));
+    expect(onOpenListing).toHaveBeenCalledWith(address);
   });
 
   it("asks about what was typed in the quick ask", async () => {

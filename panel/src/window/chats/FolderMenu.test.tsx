@@ -49,8 +49,11 @@ const note = async (role: "status" | "alert") =>
   (await screen.findAllByRole(role)).map((each) => each.textContent).find((text) => text?.trim()) ?? "";
 
 describe("a folder's menu on the Chats tab", () => {
-  it("is there for a folder of this machine, and opens it in each app with a bundle", () => {
-    const onOpenFolderIn = vi.fn();
+  it("is there for a folder of this machine, and opens it in each app with a bundle, saying why it would not", async () => {
+    const onOpenFolderIn = vi
+      .fn()
+      .mockResolvedValueOnce(undefined)
+      .mockRejectedValueOnce("That app isn't on this Mac's list.");
     open({ onOpenFolderIn });
     fireEvent.click(menuOf("notes") as HTMLElement);
     expect(
@@ -60,6 +63,11 @@ describe("a folder's menu on the Chats tab", () => {
     ).toEqual([`Open in ${isolated("Zed")}`, "Move chats to another folder…", "Copy chats to another folder…"]);
     fireEvent.click(screen.getByRole("menuitem", { name: `Open in ${isolated("Zed")}` }));
     expect(onOpenFolderIn).toHaveBeenCalledWith(notes, "/Applications/Zed.app");
+    await waitFor(() => expect(onOpenFolderIn).toHaveBeenCalledOnce());
+    expect(screen.queryByRole("alert")).toBeNull();
+
+    pick("notes", `Open in ${isolated("Zed")}`);
+    expect(await note("alert")).toBe("That app isn't on this Mac's list.");
   });
 
   it.each([

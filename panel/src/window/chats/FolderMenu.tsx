@@ -15,6 +15,7 @@ import {
   folderName,
   moveFolder,
   openers,
+  openFolderIn,
   t3App,
   useFolderNote,
 } from "./folderActions.ts";
@@ -49,7 +50,7 @@ export function FolderMenu({ view, path, name }: { view: WindowView; path: strin
     ...openers(apps).map((app) => ({
       id: app.bundle,
       label: `Open in ${isolated(shortName(app.name))}`,
-      onPick: () => props.onOpenFolderIn(path, app.bundle),
+      onPick: () => void openFolderIn(props, path, app.bundle),
     })),
     {
       id: "move",

@@ -2,6 +2,7 @@
 import { useMemo } from "preact/hooks";
 import type { Chat } from "../../lib/chats.ts";
 import { chatKey } from "../../lib/chatWords.ts";
+import { deployment } from "../../lib/deployment.ts";
 import { SearchOverlay } from "../../search/SearchOverlay.tsx";
 import type { SearchRun } from "../../search/searching.ts";
 import { builtinCatalogue } from "../../store/builtinCatalogue.ts";
@@ -21,10 +22,10 @@ function searchRuns({ runs, apps }: Pick<WindowModel, "runs" | "apps">): SearchR
   });
 }
 
-/** The builder's page: the catalogue's listing, else the one Korvi ships with. */
-function builderAddress(view: WindowView): string | null {
+/** The builder's page: the catalogue's listing, else the one Korvi ships with, else the builder's own address. */
+function builderAddress(view: WindowView): string {
   const listed = (list: typeof builtinCatalogue) => list.find(({ id }) => id === "builder")?.url;
-  return listed(view.props.catalog) ?? listed(builtinCatalogue) ?? null;
+  return listed(view.props.catalog) ?? listed(builtinCatalogue) ?? deployment.apps.builder;
 }
 
 function Search({ view }: { view: WindowView }) {
@@ -65,7 +66,7 @@ function Search({ view }: { view: WindowView }) {
           : null
       }
       onExplore={props.catalog.length > 0 ? () => view.show("explore") : null}
-      onBuild={build ? () => void props.onOpenListing(build) : null}
+      onBuild={() => void props.onOpenListing(build)}
     />
   );
 }

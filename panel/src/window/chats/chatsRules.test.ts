@@ -143,7 +143,7 @@ describe("the coding-apps shelf", () => {
 describe("what an import came to", () => {
   it.each([
     [{ source: "chatgpt", chats: 3 }, "Added 3 chats from ChatGPT."],
-    [{ source: "claude-ai", chats: 1 }, "Added 1 chat from Claude."],
+    [{ source: "claude-ai", chats: 1 }, "Added 1 chat from claude.ai."],
     [{ source: "notes", chats: 2, name: "Obsidian" }, "Added 2 chats from Obsidian."],
     [{ source: "markdown", chats: 0 }, "Added 0 chats."],
   ])("%o reads %s", (result, text) => {

@@ -5,7 +5,7 @@ import type { CarryAi } from "../../chats/ChatPreview.tsx";
 import { appsNamedByChats, type ChatApp } from "../../chats/chatList.ts";
 import { type AiView, baseId } from "../../lib/ais.ts";
 import type { Chat, ChatsImportResult } from "../../lib/chats.ts";
-import { currentPlace, plainApp, readChats } from "../../lib/chatWords.ts";
+import { currentPlace, plainApp, readChats, webChatName } from "../../lib/chatWords.ts";
 import { deployment } from "../../lib/deployment.ts";
 import type { LocalApp } from "../../lib/localApps.ts";
 import { knownRuntime } from "../../lib/runtimeCatalogue.ts";
@@ -139,10 +139,9 @@ export function shelfTip(app: LocalApp): string {
   return [...ais, app.folders[0]].filter(Boolean).join(" · ");
 }
 
-const sourceNames = { chatgpt: "ChatGPT", "claude-ai": "Claude" };
-
+/** The web chats are named as the chats view names them. */
 export function importNote({ source, chats, name }: ChatsImportResult): string {
-  const from = name || entryOf(sourceNames, source);
+  const from = name || webChatName(source);
   if (from) return chats === 1 ? `Added 1 chat from ${from}.` : `Added ${chats} chats from ${from}.`;
   return chats === 1 ? "Added 1 chat." : `Added ${chats} chats.`;
 }

@@ -78,7 +78,17 @@ export function movedSentences({ done, codex, skipped, into }: MoveChatsResult, 
   return sentences;
 }
 
-type Actor = Pick<MainWindowProps, "onMoveChats" | "onCopyChatsToT3">;
+type Actor = Pick<MainWindowProps, "onMoveChats" | "onCopyChatsToT3" | "onOpenFolderIn">;
+
+/** Opening says nothing when it works: the app comes to the front. */
+export async function openFolderIn(props: Actor, from: string, bundle: string): Promise<void> {
+  sayFolderNote(null);
+  try {
+    await props.onOpenFolderIn(from, bundle);
+  } catch (refusal) {
+    sayFolderNote(failure(refusal));
+  }
+}
 
 /** The person picks the folder; picking none says nothing. */
 export async function moveFolder(props: Actor, from: string, copy: boolean): Promise<void> {

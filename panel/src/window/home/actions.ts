@@ -1,7 +1,8 @@
 // Presses that Home and its pages share: opening an AI's page, mending an AI, and setting one up.
 import type { AddEntry } from "../../home/AddAiSheet.tsx";
+import { baseId } from "../../lib/ais.ts";
 import { openAiPage } from "../ais/aiTransition.ts";
-import { addSteps } from "../model.ts";
+import { setUpAis } from "../model.ts";
 import type { WindowView } from "../view.ts";
 
 /** The page grows out of the AI's card, where one shows. */
@@ -14,19 +15,13 @@ export function runFix(view: WindowView, runtime: string, start: boolean): void 
   void (start ? view.props.onStartRuntime : view.props.onSignIn)(runtime);
 }
 
-/** How `AddAiSheet` sets up each AI that is missing or not set up. */
-export function addEntries({ props }: Pick<WindowView, "props">): AddEntry[] {
-  return addSteps(props.status).map(({ id, kind, name, pays, button, note, act, url }) => ({
-    id,
-    kind,
-    name,
-    sub: pays,
-    button,
-    note,
-    go: () => {
-      if (act === "signIn") void props.onSignIn(id);
-      else if (act === "install") void props.onInstall(id);
-      else if (url) void props.onOpenListing(url);
-    },
+/** What `AddAiSheet` offers: each AI that can be set up, opening its page, which shows how. */
+export function addEntries(view: Pick<WindowView, "props" | "go">): AddEntry[] {
+  return setUpAis(view.props.status).map((ai) => ({
+    id: ai.id,
+    kind: baseId(ai.id),
+    name: ai.name,
+    sub: ai.known?.pays ?? "",
+    go: () => void openAiPage(view, ai.id),
   }));
 }

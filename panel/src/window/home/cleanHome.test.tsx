@@ -1,6 +1,8 @@
 import { fireEvent, render, screen, within } from "@testing-library/preact";
 import { describe, expect, it, vi } from "vitest";
 import { sampleRuntime, sampleStatus, sampleUnusable } from "../../../gallery/samples.ts";
+import { isolated } from "../../lib/words.ts";
+import { aisView } from "../ais/sampleAis.ts";
 import type { MainWindowProps } from "../props.ts";
 import { testView } from "../testView.ts";
 import { HomePane } from "./cleanHome.tsx";
@@ -54,13 +56,33 @@ describe("the clean home", () => {
     expect((screen.getByRole("button", { name: "Start" }) as HTMLButtonElement).disabled).toBe(true);
   });
 
-  it("refreshes from its update action, in the place of the pause, which the account menu still holds", () => {
+  it("holds the pause in its actions row, until an update is ready and takes its place", () => {
+    const confirm = vi.fn();
+    const first = pane();
+    first.view.confirm = confirm;
+    expect(screen.queryByRole("button", { name: "Refresh" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Pause" }));
+    expect(confirm).toHaveBeenCalledWith(expect.objectContaining({ kind: "pause" }));
+    first.unmount();
+
     const onRefresh = vi.fn();
-    pane({ onRefresh });
-    fireEvent.click(screen.getByRole("button", { name: "Refresh" }));
-    expect(onRefresh).toHaveBeenCalledOnce();
+    const { view } = pane({ onRefresh, update: "0.2.0" });
+    view.openUpdate = vi.fn();
     expect(screen.queryByRole("button", { name: "Pause" })).toBeNull();
-    fireEvent.click(screen.getByRole("button", { name: "Account" }));
-    expect(screen.getByRole("menuitem", { name: /Pause/ })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Update" }));
+    expect(onRefresh).toHaveBeenCalledOnce();
+  });
+
+  it("opens its wallet on a stack whose focused card says what used the AI, and on usage", () => {
+    const view = aisView();
+    render(<HomePane view={view} folded={false} onFold={() => {}} spread onSpread={() => {}} />);
+    fireEvent.click(screen.getByRole("button", { name: `Show ${isolated("Claude Code")}` }));
+    const panel = screen.getByRole("region", { name: `Latest runs on ${isolated("Claude Code")}` });
+    expect(within(panel).queryByText("Nothing used it this week")).toBeNull();
+    expect(within(panel).getByRole("button", { name: /Fieldnotes.*67%/ })).toBeTruthy();
+    fireEvent.click(within(panel).getByRole("button", { name: /Fieldnotes/ }));
+    expect(view.nav.openRun).toBe("r1");
+    fireEvent.click(screen.getByRole("button", { name: "Usage" }));
+    expect(view.nav).toMatchObject({ usageOpen: true, usageAi: null });
   });
 });

@@ -2,7 +2,6 @@
 import type { ComponentChildren } from "preact";
 import { useState } from "preact/hooks";
 import { CleanHome, type CleanHomeProps, type HomeCard } from "../../home/CleanHome.tsx";
-import { AiWallet } from "../../home/hero/AiWallet.tsx";
 import { usePressOnce } from "../../home/hero/usePressOnce.ts";
 import { baseId } from "../../lib/ais.ts";
 import { closeOffer, readClosedOffers } from "../../lib/closedOffers.ts";
@@ -18,17 +17,16 @@ import { useCopiedInvite } from "../hooks.ts";
 import { addableAis, type Fix, suggestedListings } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { addEntries, openAiCard, runFix } from "./actions.ts";
+import { HomeWallet } from "./HomeWallet.tsx";
 import {
   appRows,
   type CardOfMoment,
   cardOfMoment,
   homeAis,
   homeState,
-  nearestLimit,
   offerKeys,
   otherTroubles,
   startingSlowly,
-  walletCards,
   workingOf,
 } from "./homeRules.ts";
 import "./HomePane.css";
@@ -220,19 +218,15 @@ function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomeProps {
   const working = workingOf(model.running, model.apps);
   const name = displayName(status?.owner);
   const suggested = suggestedListings(props.catalog, model.apps, model.ais);
+  const updating = !!((props.update && props.onRestartToUpdate) || props.updateDownload);
 
   return {
     total: model.combinedLeft === null ? null : shownPercent(model.combinedLeft, home.used),
     spread: home.spread,
     onSpread: home.onSpread,
     onViewAll: () => view.go({ set: { addingAi: true, addingTab: "yours" } }),
-    stack: () => (
-      <AiWallet
-        cards={walletCards(model.installed, fix, model.week)}
-        lead={nearestLimit(model.installed)?.id ?? null}
-        onOpen={openAi}
-      />
-    ),
+    onUsage: () => view.go({ set: { usageOpen: true, usageAi: null } }),
+    stack: () => <HomeWallet view={view} />,
     ais: homeAis(model.installed, { used: home.used, fix, week: model.week }),
     addable: addableAis(status).map(({ id, name }) => ({ id, kind: baseId(id), name })),
     adds: addEntries(view),
@@ -243,11 +237,14 @@ function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomeProps {
     menu: accountMenu(view),
     defaultAi: model.defaultAi?.id ?? null,
     pause: pauseItem(view),
-    onUpdate: () => {
-      props.onRefresh();
-      if ((props.update && props.onRestartToUpdate) || props.updateDownload) view.openUpdate();
-    },
-    updateReady: !!(props.update || props.updateDownload),
+    // Without an update to apply or under way, pausing takes its place.
+    onUpdate: updating
+      ? () => {
+          props.onRefresh();
+          view.openUpdate();
+        }
+      : null,
+    updateReady: updating,
     card,
     alerts: alertsOf(view, card, moment),
     offers: offersOf(view, home),

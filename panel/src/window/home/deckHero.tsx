@@ -1,7 +1,6 @@
 // The deck home's hero: the week or the passport, the deck of AIs it opens, and the row of pills under it.
 import type { ComponentChildren } from "preact";
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
-import { AiWallet } from "../../home/hero/AiWallet.tsx";
 import { UsedLeftFlip } from "../../home/hero/UsedLeftFlip.tsx";
 import type { AiView } from "../../lib/ais.ts";
 import { classes } from "../../lib/classes.ts";
@@ -44,7 +43,8 @@ import {
   usedWord,
   weekShares,
 } from "./deckRules.ts";
-import { fixLabel, nearestLimit, walletCards } from "./homeRules.ts";
+import { HomeWallet } from "./HomeWallet.tsx";
+import { fixLabel } from "./homeRules.ts";
 import "./deckParts.css";
 import "./deckHero.css";
 
@@ -473,11 +473,7 @@ function Deck({ view, deck }: { view: WindowView; deck: DeckState }) {
           ))}
         </div>
       ) : (
-        <AiWallet
-          cards={walletCards(model.installed, fix, model.week)}
-          lead={nearestLimit(model.installed)?.id ?? null}
-          onOpen={openAi}
-        />
+        <HomeWallet view={view} />
       )}
       <div class="rv-deck-acts">
         {first && (

@@ -7,6 +7,7 @@ import { sampleRun } from "../activity/sampleView.ts";
 import { weekOf, windowApps } from "../model.ts";
 import {
   accountPlan,
+  aiWeekUse,
   appRows,
   cardOfMoment,
   homeAis,
@@ -235,5 +236,63 @@ describe("the newest run under way", () => {
     const running = [sampleRun({ end: null }), sampleRun({ end: null, head: { task: "Tidy up" } })];
     expect(workingOf(running, apps)).toMatchObject({ title: "Working for Fieldnotes", app: "Fieldnotes", more: 1 });
     expect(workingOf([], apps)).toBeNull();
+  });
+});
+
+describe("what used each AI this week", () => {
+  const now = Date.parse("2026-03-04T12:00:00Z");
+  const ago = (minutes: number) => new Date(now - minutes * 60_000).toISOString();
+  /** A run that began `began` minutes ago and took `took` minutes; null while it runs. */
+  const run = (id: string, appId: string | null, began: number, took: number | null, runtime = "claude-code") =>
+    sampleRun({
+      run: id,
+      appId: appId as string,
+      at: ago(began),
+      head: { runtime, app: appId === "tally" ? "Tally" : null },
+      end: took === null ? null : { at: ago(began - took) },
+    });
+  const apps = windowApps(
+    sampleStatus({ apps: [sampleApp(), sampleApp({ id: "ledger", name: "Ledger", icon: null })] }),
+    [],
+  );
+
+  it("shares each AI's time among its apps, most first, and opens each app's newest run", () => {
+    const week = weekOf(
+      [
+        run("a", "fieldnotes", 30, 10),
+        run("b", "ledger", 60, 20),
+        run("c", "fieldnotes", 90, 5),
+        run("d", "ledger", 20, 2, "codex"),
+      ],
+      now,
+    );
+    const use = aiWeekUse(week, apps, now);
+    expect(use.shares["claude-code"]).toEqual([
+      { app: "Ledger", icon: null, ms: 20 * 60_000 },
+      { app: "Fieldnotes", icon: apps[0]?.icon, ms: 15 * 60_000 },
+    ]);
+    expect(use.recent["claude-code"]).toEqual([
+      { app: "Fieldnotes", run: "a" },
+      { app: "Ledger", run: "b" },
+    ]);
+    expect(use.shares.codex).toEqual([{ app: "Ledger", icon: null, ms: 2 * 60_000 }]);
+  });
+
+  it("counts a run under way until now, names an unpaired app by its run, and gathers the fourth app on into Other", () => {
+    const week = weekOf(
+      [
+        run("a", "fieldnotes", 10, null),
+        run("b", "ledger", 60, 4),
+        run("c", "tally", 70, 3),
+        run("d", "quill", 80, 1),
+        run("e", null, 90, 50),
+      ],
+      now,
+    );
+    expect(aiWeekUse(week, apps, now).shares["claude-code"]).toEqual([
+      { app: "Fieldnotes", icon: apps[0]?.icon, ms: 10 * 60_000 },
+      { app: "Ledger", icon: null, ms: 4 * 60_000 },
+      { app: "Other", icon: null, ms: 4 * 60_000 },
+    ]);
   });
 });

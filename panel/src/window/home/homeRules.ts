@@ -1,7 +1,7 @@
 // What Home says of the machine, its AIs and its apps, worked out apart from the drawing.
 
 import type { HomeAi, HomeAppRow, HomeState } from "../../home/cleanFigure.ts";
-import type { WalletCard } from "../../home/hero/AiWallet.tsx";
+import type { RecentRun, Share, WalletCard } from "../../home/hero/AiWallet.tsx";
 import { walletOrder } from "../../home/hero/walletOrder.ts";
 import { type AiView, baseId } from "../../lib/ais.ts";
 import { shownPercent, weeklyWindow } from "../../lib/limits.ts";
@@ -127,6 +127,57 @@ export function walletCards(installed: readonly AiView[], fix: Fix | undefined, 
       warnSub: fix?.runtime === ai.id ? fix.said : null,
     };
   });
+}
+
+const shownShares = 3;
+
+const tookMs = (run: Run, now: number) => {
+  const took = (run.end ? Date.parse(run.end.at) : now) - Date.parse(run.head.at);
+  return Number.isFinite(took) ? Math.max(0, took) : 0;
+};
+
+export interface AiWeekUse {
+  /** Per AI, its apps by the AI time that their runs took this week, most first; beyond three, the rest as "Other". */
+  shares: Record<string, Share[]>;
+  /** Per AI, each app's newest run of the week, newest first. */
+  recent: Record<string, RecentRun[]>;
+}
+
+/** What used each AI this week, from the week's runs and the paired apps that asked for them. */
+export function aiWeekUse(week: Week, apps: readonly WindowApp[], now = Date.now()): AiWeekUse {
+  const byAi = new Map<string, Map<string, Share & { run: string }>>();
+  // Newest first, so that each app's first run is its newest.
+  for (const run of week.runs) {
+    const runtime = run.head.runtime ?? run.end?.runtime;
+    const name = appNameOf(run, apps) ?? run.appId;
+    if (!runtime || !run.appId || !name) continue;
+    const own = byAi.get(runtime) ?? new Map();
+    const app = own.get(run.appId) ?? {
+      app: name,
+      icon: apps.find(({ id }) => id === run.appId)?.icon ?? null,
+      ms: 0,
+      run: run.run,
+    };
+    app.ms += tookMs(run, now);
+    own.set(run.appId, app);
+    byAi.set(runtime, own);
+  }
+  const shares: Record<string, Share[]> = {};
+  const recent: Record<string, RecentRun[]> = {};
+  for (const [runtime, own] of byAi) {
+    const used = [...own.values()];
+    recent[runtime] = used.map(({ app, run }) => ({ app, run }));
+    const most = used.map(({ app, icon, ms }) => ({ app, icon, ms })).sort((a, b) => b.ms - a.ms);
+    const rest = most.slice(shownShares - 1);
+    shares[runtime] =
+      most.length > shownShares
+        ? [
+            ...most.slice(0, shownShares - 1),
+            { app: "Other", icon: null, ms: rest.reduce((sum, { ms }) => sum + ms, 0) },
+          ]
+        : most;
+  }
+  return { shares, recent };
 }
 
 /** The button that mends an AI: starting it, updating it, or signing in. */

@@ -26,6 +26,7 @@ function PassportHero({ page }: { page: PassportKey }) {
 
 function AgentsPage({ view }: { view: WindowView }) {
   const { props } = view;
+  const { name, line } = passportSections.agents;
   return (
     <div class="page-stack g-agents">
       <Hero>
@@ -34,8 +35,8 @@ function AgentsPage({ view }: { view: WindowView }) {
             <LogoTile id="claude-code" name="Claude Code" />
             <LogoTile id="codex" name="Codex" />
           </span>
-          <h2 class="set-page-hero-title">Claude and Codex</h2>
-          <p class="set-page-hero-line">Each carries on the other’s chats</p>
+          <h2 class="set-page-hero-title">{name}</h2>
+          <p class="set-page-hero-line">{line}</p>
         </div>
       </Hero>
       <ChatSharing
@@ -46,6 +47,7 @@ function AgentsPage({ view }: { view: WindowView }) {
         onSetResumeLists={(on) => void props.onSetResumeLists(on)}
         liveSync={props.liveSync}
         onSetLiveSync={(on) => void props.onSetLiveSync(on)}
+        error={props.sharingError}
       />
     </div>
   );

@@ -13,7 +13,7 @@ import { accountSite } from "../model.ts";
 import { SignOutSheet } from "../SignOutSheet.tsx";
 import type { WindowView } from "../view.ts";
 import { Face, SectionHero } from "./parts.tsx";
-import { gatesOf, sectionGroups, shownSection, updateRow } from "./rules.ts";
+import { gatesOf, sectionGroups, shownSection, thisVersion, updateRow } from "./rules.ts";
 import { sectionPages } from "./sections.tsx";
 
 const built = new Set(Object.keys(sectionPages) as SettingsKey[]);
@@ -66,7 +66,7 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
   const language = currentLanguageName(useLanguage());
   const gates = gatesOf(props);
   const groups = sectionGroups({ gates, status: props.status, colour, language, lending: props.lending }, built);
-  const update = updateRow(props);
+  const update = updateRow({ ...props, appVersion: thisVersion(props) });
   const onOpen = (page: SettingsKey) =>
     view.go({ set: { settingsSection: page, sectionOpen: true, openService: null } });
   const extra: Record<string, preact.ComponentChildren> = {

@@ -50,12 +50,25 @@ describe("the list", () => {
 });
 
 describe("the Passport section", () => {
-  test("shows the card, settles facts, and its rows open the sub-pages", () => {
+  const agents = [
+    { runtime: "claude-code", name: "Claude Code", present: true, connected: true },
+    { runtime: "codex", name: "Codex", present: true, connected: false },
+  ];
+
+  test("shows the passport's own card, settles facts, and its rows, in the table's words, open the sub-pages", () => {
     const onSettleFact = vi.fn(async () => true);
     const onOpenPassport = vi.fn();
-    const view = sectionView("passport", { onSettleFact, onOpenPassport, passportBackup: true, backupAt: null });
+    const onOpenPassportOnline = vi.fn();
+    const view = sectionView("passport", {
+      onSettleFact,
+      onOpenPassport,
+      onOpenPassportOnline,
+      passportBackup: true,
+      backupAt: null,
+      passportAgents: agents,
+    });
     render(<SettingsPage view={view} />);
-    expect(screen.getByRole("heading", { name: "Your Passport" })).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "Passport" })).toBeTruthy();
     expect(screen.getByText("2 waiting for you")).toBeTruthy();
     press("Keep: Writes in British English.");
     press("Drop: Ships every six weeks.");
@@ -63,19 +76,45 @@ describe("the Passport section", () => {
       ["f1", true, undefined],
       ["f2", false, undefined],
     ]);
-    expect(screen.getByRole("button", { name: /^Apps/ }).textContent).toContain("1 can read it");
-    expect(screen.getByRole("button", { name: /^Backup/ }).textContent).toContain("Encrypted");
-    press(/^Memory/);
-    expect(view.nav.passportPage).toBe("saved");
+    const rows = [...document.querySelectorAll(".set-row")].map((row) => [
+      row.querySelector(".set-name")?.textContent,
+      row.querySelector(".set-value")?.textContent ?? "",
+    ]);
+    expect(rows).toEqual([
+      ["Apps", "1 can read it"],
+      ["Chat sharing", "Claude Code"],
+      ["What’s Saved", ""],
+      ["Backup", expect.stringContaining("Encrypted")],
+    ]);
+    for (const [row, page] of [
+      [/^Chat sharing/, "agents"],
+      [/^What’s Saved/, "saved"],
+    ] as const) {
+      press(row);
+      expect(view.nav.passportPage).toBe(page);
+    }
     press("Show in Finder");
-    expect(onOpenPassport).toHaveBeenCalledOnce();
+    press("Open in Account");
+    expect([onOpenPassport, onOpenPassportOnline].map((called) => called.mock.calls.length)).toEqual([1, 1]);
   });
 
-  test("without facts to settle or a known backup, neither shows", () => {
+  test("the chat-sharing row opens the agents' switches, which send what was pressed", () => {
+    const onSetPassportAgent = vi.fn(async () => true);
+    const view = sectionView("passport", { passportAgents: agents, onSetPassportAgent });
+    const shown = render(<SettingsPage view={view} />);
+    press(/^Chat sharing/);
+    shown.rerender(<PassportPage view={view} />);
+    expect(screen.getByRole("heading", { name: "Chat sharing" })).toBeTruthy();
+    fireEvent.click(switchOf("Codex"));
+    expect(onSetPassportAgent).toHaveBeenCalledWith("codex", true);
+  });
+
+  test("without facts to settle, agents or a known backup, none of them shows", () => {
     render(<SettingsPage view={sectionView("passport", { passport: [] })} />);
-    expect(screen.getByText("Kept on this Mac.")).toBeTruthy();
+    expect(screen.getByText("Kept on this Mac")).toBeTruthy();
     expect(screen.queryByText("Waiting for you")).toBeNull();
     expect(screen.queryByRole("button", { name: /^Backup/ })).toBeNull();
+    expect(screen.queryByRole("button", { name: /^Chat sharing/ })).toBeNull();
   });
 });
 

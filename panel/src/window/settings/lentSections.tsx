@@ -2,20 +2,19 @@
 import { useState } from "preact/hooks";
 import { ConnectionsSettings } from "../../lending/ConnectionsSettings.tsx";
 import { SkillsSettings } from "../../lending/SkillsSettings.tsx";
-import { baseId } from "../../lib/ais.ts";
 import { AppsWithChats } from "../../passport/AppsWithChats.tsx";
+import { sharingValue } from "../../passport/ChatSharing.tsx";
 import { ChatSharingPopover, type KeepChats } from "../../passport/ChatSharingPopover.tsx";
 import { FactsWaiting } from "../../passport/FactsWaiting.tsx";
 import { readsPassport } from "../../passport/PassportApps.tsx";
+import { PassportSummary } from "../../passport/PassportSummary.tsx";
 import { readAgents } from "../../passport/records.ts";
 import { PassportSectionList } from "../../settings/SettingsIndex.tsx";
 import type { PassportKey } from "../../settings/sections.ts";
 import { CleanSection } from "../../ui/cleanParts.tsx";
 import { SegmentedChoice } from "../../ui/SegmentedChoice.tsx";
-import { BrandMark } from "../../ui/StateGlyph.tsx";
-import { LogoTile } from "../../ui/tiles.tsx";
 import type { WindowView } from "../view.ts";
-import { Hero, PageGroup, PressRow, SectionHero, type SectionProps } from "./parts.tsx";
+import { Hero, SectionHero, type SectionProps } from "./parts.tsx";
 import { backupValue, keepsCopies, readersValue, sharingSteps } from "./rules.ts";
 
 /** The paired apps that this Mac serves now: the only ones that can be given anything. */
@@ -24,36 +23,22 @@ export const currentApps = (view: WindowView) => view.model.apps.filter((app) =>
 const keepOf = (keep: unknown): KeepChats | null =>
   keep === "off" || keep === "words" || keep === "all" || keep === "ask" ? keep : null;
 
-function PassportCard({ view }: { view: WindowView }) {
-  const { passport, status } = view.props;
-  const waiting = passport?.length ?? status?.passport?.pending ?? 0;
-  const [first, second] = view.model.ais;
-  const logo = (ai: typeof first) => ai && <LogoTile id={baseId(ai.id)} name={ai.name} />;
-  return (
-    <Hero>
-      <div class="set-page-hero">
-        <span class="pp-marks" aria-hidden="true">
-          {logo(first)}
-          <span class="set-page-hero-icon">
-            <BrandMark />
-          </span>
-          {logo(second)}
-        </span>
-        <h2 class="set-page-hero-title">Your Passport</h2>
-        <p class="set-page-hero-line">{waiting > 0 ? `${waiting} waiting for you` : "Kept on this Mac."}</p>
-      </div>
-    </Hero>
-  );
-}
-
 export function PassportSection({ view }: SectionProps) {
   const { props } = view;
-  const { passport, busy, passportBackup, backupAt } = props;
+  const { passport, busy, passportBackup, backupAt, status } = props;
   const open = (page: PassportKey) => view.go({ set: { passportPage: page } });
-  const readers = currentApps(view).filter((app) => readsPassport(props.status?.policy ?? null, app.id)).length;
+  const readers = currentApps(view).filter((app) => readsPassport(status?.policy ?? null, app.id)).length;
   return (
     <div class="page-stack g-passport">
-      <PassportCard view={view} />
+      <Hero>
+        <PassportSummary
+          band
+          waiting={passport?.length ?? status?.passport?.pending ?? 0}
+          readers={readers}
+          onOpen={props.onOpenPassport}
+          onOpenOnline={props.onOpenPassportOnline}
+        />
+      </Hero>
       {passport && (
         <FactsWaiting
           facts={passport}
@@ -63,18 +48,13 @@ export function PassportSection({ view }: SectionProps) {
       )}
       <PassportSectionList
         rows={[
-          { key: "saved", name: "Memory", value: "What your AIs know about you" },
           { key: "apps", value: readersValue(readers) },
+          props.passportAgents != null && { key: "agents", value: sharingValue(readAgents(props.passportAgents)) },
+          { key: "saved" },
           passportBackup !== null && { key: "backup", value: backupValue(passportBackup, backupAt) },
         ]}
         onOpen={open}
       />
-      <PageGroup>
-        <PressRow name="Show in Finder" onPress={props.onOpenPassport} />
-      </PageGroup>
-      <button type="button" class="btn pp-online" onClick={props.onOpenPassportOnline}>
-        Open in your account
-      </button>
     </div>
   );
 }
@@ -113,6 +93,7 @@ export function ChatsSection({ view }: SectionProps) {
             onSetKeep={setKeep}
             locked={props.threadsLocked ?? null}
             onSetLocked={(on) => void props.onSetThreadsLocked(on)}
+            error={props.sharingError}
           />
         </CleanSection>
       )}

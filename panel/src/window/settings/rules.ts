@@ -153,6 +153,10 @@ interface UpdateFacts {
   busy: boolean;
 }
 
+/** The version that is running: the program's own, else the worker's, which ships with it. */
+export const thisVersion = ({ appVersion, status }: { appVersion: string | null; status: Status | null }) =>
+  appVersion || status?.version || null;
+
 export function updateRow({ update, updateDownload, onRestartToUpdate, appVersion, busy }: UpdateFacts): UpdateRow {
   const ready = !!update && !!onRestartToUpdate;
   const downloading = !ready && !!updateDownload;
