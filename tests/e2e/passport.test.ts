@@ -9,9 +9,9 @@ import { type Scenario, ScriptedWorker } from "../support/scripted-worker.ts";
 
 const demoCode = "7KQM-2XPD-9RBN-4TVW-HC3F";
 
-async function start() {
+async function start(scenario = sampleMachine as Scenario) {
   const desktop = await Desktop.start();
-  const worker = new ScriptedWorker(desktop, sampleMachine as Scenario);
+  const worker = new ScriptedWorker(desktop, scenario);
   const korvi = await Korvi.start(desktop, { program: worker.program });
   const read = (name: string) => JSON.parse(readFileSync(join(desktop.korviHome, name), "utf8"));
   await korvi.press("Account");
@@ -109,6 +109,25 @@ test("a skill and a connection are lent to an app and taken back, in policy.json
   await korvi.screenshot("skills");
   await korvi.click(switchOf("release-notes", inPellary));
   await expect.poll(() => rules().skills?.pellary ?? []).toEqual([]);
+});
+
+test("services that have a mark show it, and the others their first letter", async () => {
+  const marked = ["slack", "attio", "canva", "close", "granola", "monday", "notion"];
+  const service = (id: string) => ({ id, name: id.toUpperCase(), about: "", category: "Work", popular: true, available: true });
+  const machine = sampleMachine as Scenario & { lending: object };
+  const catalogue = [...marked.map(service), service("ferrymail")];
+  const { korvi } = await start({ ...machine, lending: { ...machine.lending, connections: [], catalogue } });
+  await korvi.press("Connections and Skills");
+  await korvi.sees("SLACK");
+  const drawn = () =>
+    korvi.page.evaluate<string[]>(
+      `return [...document.querySelectorAll(".cx-logo")].map((logo) =>
+         logo.localName === "img" && logo.naturalWidth > 0 ? "mark" : logo.textContent)`,
+    );
+  // Popular lists them once, and their category again.
+  const twice = [...marked.map(() => "mark"), "F"];
+  await expect.poll(drawn).toEqual([...twice, ...twice]);
+  await korvi.screenshot("connections-marks");
 });
 
 test("a listing opens from Explore", async () => {

@@ -121,6 +121,16 @@ export const largeLogos = table({
   "maker-alibaba": tile(alibabaColour),
 });
 
+/** Stand-ins drawn here for services whose marks no bundled icon set carries. */
+const drawnMarks = {
+  slack: `<svg viewBox="0 0 24 24"><g stroke-width="3.6" stroke-linecap="round" fill="none"><path stroke="#36c5f0" d="M4 9.2h7.6"/><path stroke="#2eb67d" d="M14.8 4v7.6"/><path stroke="#ecb22e" d="M20 14.8h-7.6"/><path stroke="#e01e5a" d="M9.2 20v-7.6"/></g></svg>`,
+  attio: `<svg viewBox="0 0 24 24"><path fill="#111" d="M7.5 4.5h9l-3 6h-9zM10.5 13.5h9l-3 6h-9z"/></svg>`,
+  canva: `<svg viewBox="0 0 24 24"><defs><linearGradient id="c" x1="0" y1="1" x2="1" y2="0"><stop stop-color="#00c4cc"/><stop offset="1" stop-color="#7d2ae8"/></linearGradient></defs><circle cx="12" cy="12" r="11" fill="url(#c)"/><path d="M15.6 8.6a5 5 0 1 0 0 6.8" fill="none" stroke="#fff" stroke-width="2.4" stroke-linecap="round"/></svg>`,
+  close: `<svg viewBox="0 0 24 24"><path d="M18.4 7.2a8 8 0 1 0 0 9.6" fill="none" stroke="#0f9d58" stroke-width="3.4" stroke-linecap="round"/><circle cx="12" cy="12" r="2.6" fill="#0f9d58"/></svg>`,
+  granola: `<svg viewBox="0 0 24 24"><path fill="#5b8c3a" d="M12 2.5c5.2 3.4 7 8.6 3.9 13.6-1 1.6-2.4 2.9-3.9 3.9-1.5-1-2.9-2.3-3.9-3.9C5 11.1 6.8 5.9 12 2.5z"/><path d="M12 7.5v14" stroke="#fff" stroke-width="1.6" stroke-linecap="round"/></svg>`,
+  monday: `<svg viewBox="0 0 24 24"><g stroke-width="4" stroke-linecap="round"><path stroke="#ff3d57" d="M4.5 17l3.4-8.5"/><path stroke="#ffcb00" d="M11 17l3.4-8.5"/></g><circle cx="19.5" cy="16" r="2.2" fill="#00ca72"/></svg>`,
+};
+
 export const serviceLogos = table({
   airtable: brand(siAirtable),
   asana: brand(siAsana),
@@ -143,6 +153,7 @@ export const serviceLogos = table({
   vercel: brand(siVercel),
   webflow: brand(siWebflow),
   zapier: brand(siZapier),
+  ...Object.fromEntries(Object.entries(drawnMarks).map(([key, drawing]) => [key, tile(drawing, { side: 36 })])),
 });
 
 /** The logo of a runtime or model id. What follows an "@" only tells its accounts apart. */
