@@ -88,6 +88,7 @@ export function walkFrom(root: string[]): void {
     const pressed: string[] = [];
     const quiet: string[] = [];
     const unreached: string[] = [];
+    const still: string[] = [];
     const shown = new Set<string>();
     const seen = new Set<string>();
     const done = new Set<string>();
@@ -162,9 +163,12 @@ export function walkFrom(root: string[]): void {
           continue;
         }
         pressed.push(where);
+        const before = now;
         const after = await look();
         now = after;
         const heard = await news();
+        if (before && after.text === before.text && signature(after) === signature(before) && !heard.calls.length)
+          still.push(where);
         for (const error of heard.errors) failures.push(`${where}: threw ${error}`);
         if (after.blank) failures.push(`${where}: left the window blank`);
         for (const { name, text } of heard.refusals) {
@@ -214,6 +218,8 @@ export function walkFrom(root: string[]): void {
         ...shown,
         "Not reached again:",
         ...unreached,
+        "Changed nothing that shows:",
+        ...still,
         "Refusals not shown:",
         ...quiet,
         "Pressed:",
