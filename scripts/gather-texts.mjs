@@ -102,7 +102,7 @@ const normalize = (text) => text.replace(/\s+/g, " ").trim();
 /** Words for the person, as against an id, a class list, a path, a key or a drawing. */
 export function isWords(text) {
   if (!latin.test(text)) return false;
-  if (/:\/\/|^[#./~@-]|^korvi\.|^data:|\bvar\(|\bcalc\(|\d(px|ms|rem|em|deg|%)\b/.test(text)) return false;
+  if (/:\/\/|^[#./~@-]|^<svg[\s>]|^korvi\.|^data:|\bvar\(|\bcalc\(|\d(px|ms|rem|em|deg|%)\b/.test(text)) return false;
   if (/^[MmLlHhVvCcAaZz][\d\s.,-]/.test(text) && /\d/.test(text)) return false;
   const words = text.split(" ");
   const codeWord = /^[a-z0-9]+([-_.:/][a-z0-9]+)+$/;

@@ -113,7 +113,14 @@ test("a skill and a connection are lent to an app and taken back, in policy.json
 
 test("services that have a mark show it, and the others their first letter", async () => {
   const marked = ["slack", "attio", "canva", "close", "granola", "monday", "notion"];
-  const service = (id: string) => ({ id, name: id.toUpperCase(), about: "", category: "Work", popular: true, available: true });
+  const service = (id: string) => ({
+    id,
+    name: id.toUpperCase(),
+    about: "",
+    category: "Work",
+    popular: true,
+    available: true,
+  });
   const machine = sampleMachine as Scenario & { lending: object };
   const catalogue = [...marked.map(service), service("ferrymail")];
   const { korvi } = await start({ ...machine, lending: { ...machine.lending, connections: [], catalogue } });

@@ -72,8 +72,12 @@
     const style = getComputedStyle(element);
     return style.visibility !== "hidden" && style.pointerEvents !== "none";
   };
+  // A row's time moves on while the walk goes, so it is no part of the row's name.
+  const timeless = (text) => text.replace(/just now|\bnow\b|\d+[smhd]\b|\d{1,2}:\d{2}/g, "");
   const label = (element) =>
-    words(element.getAttribute("aria-label")) || words(element.textContent).slice(0, 80) || words(element.title);
+    timeless(
+      words(element.getAttribute("aria-label")) || words(element.textContent).slice(0, 80) || words(element.title),
+    );
   const role = (element) => element.getAttribute("role") ?? element.localName;
 
   const backButtons = ".ch-back, .ce-round[aria-label='Back'], .banner .back, .ce-back";
