@@ -68,7 +68,8 @@ fuzz-%: fuzz-build
 		build/fuzz/corpus/$* tests/fuzz/corpus/$* >build/fuzz/$*.log 2>&1 || { tail -n 60 build/fuzz/$*.log; exit 1; }
 	@echo "fuzz $*: $$(grep -o 'cov: [0-9]* ft: [0-9]*' build/fuzz/$*.log | tail -n 1), no fault"
 
-test-scripts: node_modules/.installed
+# The worker's tests ask real AI command lines too.
+test-scripts: node_modules/.installed $(AI_TOOLS)
 	$(NPM_BIN)/vitest run --project '!window'
 
 test-window: build package $(AI_TOOLS)

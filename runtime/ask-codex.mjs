@@ -1,9 +1,5 @@
 // A quick ask through Codex's app server: `codex exec` prints an answer only once it is whole.
-import { randomUUID } from "node:crypto";
-import { openSync, unlinkSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { at, instructions, startTool, transcript } from "./ask-tool.mjs";
+import { at, instructions, startTool, transcript, unnamedFile } from "./ask-tool.mjs";
 import { isObject, membersOf, textOrNull } from "./shapes.mjs";
 
 // Set as configuration, since `--disable` refuses a feature that the installed version doesn't know.
@@ -30,19 +26,14 @@ const withoutTools = {
 const codex = { name: "Codex", program: "codex" };
 
 /**
- * The path of Codex's own catalogue, less the tools. The file has no name, so it goes when the worker does.
+ * The path of Codex's own catalogue, less the tools.
  * @param {import("./programs.mjs").Search} search
  */
 async function powerlessCatalogue(search) {
   const { lines } = await startTool({ ...codex, args: ["debug", "models"] }, search);
   let models;
   while (!Array.isArray(models)) models = at((await lines.next()).value, "models");
-
-  const path = join(tmpdir(), `korvi-${randomUUID()}`);
-  const file = openSync(path, "wx", 0o600);
-  unlinkSync(path);
-  writeFileSync(file, JSON.stringify({ models: models.map((model) => ({ ...model, ...withoutTools })) }));
-  return `/proc/${process.pid}/fd/${file}`;
+  return unnamedFile(JSON.stringify({ models: models.map((model) => ({ ...model, ...withoutTools })) }));
 }
 
 /** @type {(model: string, servers: unknown) => object} */

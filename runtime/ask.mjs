@@ -1,18 +1,18 @@
 // The quick ask: one request line comes in, and the answer goes out piece by piece.
 import { createInterface } from "node:readline";
 import { agents } from "./agents.mjs";
-import { askClaude } from "./ask-claude.mjs";
-import { askCodex } from "./ask-codex.mjs";
-import { askOllama } from "./ask-ollama.mjs";
+import { drivers } from "./ask-drivers.mjs";
 import { isObject, isText, listOf, membersOf, textOrNull } from "./shapes.mjs";
 import { findTools } from "./status.mjs";
 
-/** @type {Map<unknown, import("./ask-tool.mjs").Driver>} */
-const drivers = new Map([
-  ["claude-code", askClaude],
-  ["codex", askCodex],
-  ["ollama", askOllama],
-]);
+/** @param {unknown} id */
+const nameOf = (id) => agents.find((agent) => agent.id === id)?.displayName ?? (id === "ollama" ? "Ollama" : null);
+
+/** "Claude Code, Codex CLI … or Ollama" */
+const askable = [...drivers.keys()]
+  .map(nameOf)
+  .join(", ")
+  .replace(/, ([^,]*)$/, " or $1");
 
 // The panel shows no longer message.
 const longestMessage = 160;
@@ -29,17 +29,14 @@ async function* answer(line) {
   const search = { env: process.env, limitMs: 8000 };
   const runtime = textOrNull(request.runtime) ?? (await firstDrivable(search));
   const driver = drivers.get(runtime);
-  if (!driver) {
-    const name = agents.find(({ id }) => id === runtime)?.displayName ?? "that AI";
-    throw new Error(`Korvi can't ask ${name} from here. Choose Claude Code, Codex or Ollama.`);
-  }
+  if (!driver) throw new Error(`Korvi can't ask ${nameOf(runtime) ?? "that AI"} from here. Choose ${askable}.`);
   yield* driver({ turns, model: textOrNull(request.model) ?? "auto" }, search);
 }
 
 /** @param {import("./programs.mjs").Search} search */
 async function firstDrivable(search) {
   const found = (await findTools(search)).runtimes.find(({ id }) => drivers.has(id));
-  if (!found) throw new Error("A quick ask needs Claude Code, Codex or Ollama, installed and signed in.");
+  if (!found) throw new Error(`A quick ask needs ${askable}, installed and signed in.`);
   return found.id;
 }
 

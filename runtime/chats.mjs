@@ -1,10 +1,9 @@
 // The person's chats: their list, a look into one, what they took, and carrying one on.
-import { existsSync } from "node:fs";
-import { dirname, isAbsolute } from "node:path";
-import { findProgram } from "./programs.mjs";
+import { carryOver, folderOf, programOf, runInFolder } from "./carry.mjs";
+import { listed, storedChats, turnsOf } from "./imports.mjs";
+import { allTranscripts, keepAsSet } from "./kept.mjs";
 import { newestFirst } from "./records.mjs";
-import { openInTerminal, quoteShell } from "./terminal.mjs";
-import { readEntries, tools, transcriptsOf } from "./transcripts.mjs";
+import { readEntries, tools } from "./transcripts.mjs";
 import { Ledger, totalOf } from "./usage.mjs";
 
 /** @typedef {import("./transcripts.mjs").Transcript} Transcript */
@@ -20,8 +19,7 @@ const daysAgo = (days) => Date.now() - days * 86_400_000;
 
 /** @param {number} since */
 const changedSince = (since) =>
-  tools
-    .flatMap(transcriptsOf)
+  allTranscripts()
     .filter(({ changedAt }) => changedAt >= since)
     .sort(newestFirst);
 
@@ -64,6 +62,7 @@ async function readChat(transcript, ledger) {
 
 /** @param {"recent" | "all"} range */
 export async function listChats(range) {
+  await keepAsSet();
   const since = range === "all" ? 0 : daysAgo(weekDays);
   const ledger = new Ledger();
   const chats = new Map();
@@ -72,6 +71,8 @@ export async function listChats(range) {
     const key = `${transcript.tool.runtime}:${transcript.id}`;
     if (chat && chat.at >= since && !chats.has(key)) chats.set(key, chat);
   }
+  for (const [key, chat] of storedChats())
+    if (chat.at >= since) chats.set(key, { ...listed(chat), title: clip(chat.title, longestTitle) });
   const days = ledger
     .days(weekDays)
     .map(({ byRuntime }) => Object.values(byRuntime).reduce((sum, tokens) => sum + totalOf(tokens), 0));
@@ -85,52 +86,77 @@ export async function reportUsage() {
   return { days: ledger.days(usageDays), apps: {} };
 }
 
+/** What the person reads of a chat that Korvi keeps, as it names the AI that the chat was had with. */
+const importedSources = new Map([
+  ["chatgpt", "ChatGPT"],
+  ["claude-ai", "Claude"],
+]);
+
 /**
- * The id is only compared with those of the files found: it never becomes part of a path.
+ * The id is only compared with those of the chats found: it never becomes part of a path.
  * @param {string[]} words a chat's id, then options with one value each
  */
 function findChat([id, ...rest]) {
   const options = new Map(rest.flatMap((name, index) => (index % 2 === 0 ? [[name, rest[index + 1]]] : [])));
-  const tool = tools.find(({ runtime }) => runtime === options.get("--runtime"));
-  if (!tool) throw new Error("This build of Korvi reads only the chats of Claude Code and Codex.");
-  const transcript = transcriptsOf(tool)
-    .sort(newestFirst)
-    .find((file) => file.id === id);
-  if (!transcript) throw new Error("That chat isn't on this computer any more.");
-  return { transcript, options };
+  const runtime = options.get("--runtime") ?? "";
+  const tool = tools.find((known) => known.runtime === runtime);
+  if (tool) {
+    const transcript = allTranscripts()
+      .filter((file) => file.tool === tool)
+      .sort(newestFirst)
+      .find((file) => file.id === id);
+    if (!transcript) throw new Error("That chat isn't on this computer any more.");
+    return { options, transcript };
+  }
+  const imported = storedChats().get(`${runtime}:${id}`);
+  if (imported) return { options, imported };
+  if (importedSources.has(runtime) || runtime.startsWith("imported-"))
+    throw new Error("That chat isn't on this computer any more.");
+  throw new Error("This build of Korvi reads only the chats of Claude Code and Codex, and the chats that you import.");
+}
+
+/**
+ * All that was said in the chat, oldest first.
+ * @param {ReturnType<typeof findChat>} found
+ */
+async function turnsOfChat({ transcript, imported }) {
+  if (imported) return turnsOf(imported).map(({ who, text }) => ({ who, text, note: false }));
+  const turns = [];
+  for await (const { turn } of readEntries(/** @type {Transcript} */ (transcript))) if (turn) turns.push(turn);
+  return turns;
 }
 
 /** @param {string[]} words */
 export async function previewChat(words) {
-  const turns = [];
-  let earlier = false;
-  for await (const { turn } of readEntries(findChat(words).transcript)) {
-    if (turn) turns.push({ ...turn, text: clip(turn.text, longestTurn) });
-    if (turns.length > previewTurns) {
-      turns.shift();
-      earlier = true;
-    }
-  }
-  return { turns, earlier };
+  const turns = await turnsOfChat(findChat(words));
+  return {
+    turns: turns.slice(-previewTurns).map((turn) => ({ ...turn, text: clip(turn.text, longestTurn) })),
+    earlier: turns.length > previewTurns,
+  };
 }
 
 /** @param {string[]} words */
 export async function continueChat(words) {
-  const { transcript, options } = findChat(words);
-  const { runtime, name, program, resume } = transcript.tool;
-  if ((options.get("--to") ?? runtime) !== runtime)
-    throw new Error(`This build of Korvi can carry that chat on only in ${name}.`);
+  const found = findChat(words);
+  const { options, transcript, imported } = found;
   if (options.has("--in-app")) throw new Error("This build of Korvi can carry a chat on only in a terminal.");
+  const to = options.get("--to");
 
-  const { env } = process;
-  const bin = findProgram(program, { env, limitMs: 0 });
-  if (!bin) throw new Error(`${name} isn't installed on this computer.`);
-  const chat = await readChat(transcript);
-  if (!chat) throw new Error("That chat has nothing to carry on.");
-  if (!isAbsolute(chat.cwd) || !existsSync(chat.cwd)) throw new Error("The folder that chat ran in is gone.");
+  if (transcript) {
+    const { runtime, name, program, resume } = transcript.tool;
+    // A chat that only its copy here still holds is carried over to its own AI as it would be to another.
+    const carried = (to ?? runtime) !== runtime || transcript.kept;
+    const bin = carried ? "" : programOf(name, program);
+    const chat = await readChat(transcript);
+    if (!chat) throw new Error("That chat has nothing to carry on.");
+    if (carried) return carryOver({ chat, turns: await turnsOfChat(found), source: name, to: to ?? runtime });
+    await runInFolder(folderOf(chat.cwd), bin, [resume, chat.id]);
+    return { already: null };
+  }
 
-  const command = `cd ${quoteShell(chat.cwd)} && ${quoteShell(bin)} ${resume} ${chat.id}`;
-  // A script's interpreter often lies beside it.
-  await openInTerminal(command, { ...env, PATH: [env.PATH, dirname(bin)].filter(Boolean).join(":") });
-  return { already: null };
+  const chat = listed(/** @type {import("./imports.mjs").Stored} */ (imported));
+  const source = importedSources.get(chat.runtime) ?? chat.from ?? "another AI";
+  // It has no AI of its own here to be resumed in.
+  if (!to || to === chat.runtime) throw new Error("Choose an AI under Continue to carry that chat on in.");
+  return carryOver({ chat, turns: await turnsOfChat(found), source, to });
 }

@@ -9,16 +9,19 @@ export const inHome = (name) => resolve(process.env.KORVI_HOME ?? join(process.e
 /**
  * Several workers may run at once, so a file appears whole or not at all.
  * @param {string} path
- * @param {unknown} value
+ * @param {string} text
  * @param {(draft: string, path: string) => void} place `renameSync` replaces a file; `linkSync` never does
  */
-export function writeJson(path, value, place) {
+export function writeWhole(path, text, place) {
   const draft = `${path}.${randomUUID()}.tmp`;
   mkdirSync(dirname(path), { recursive: true });
   try {
-    writeFileSync(draft, `${JSON.stringify(value, null, 2)}\n`, { mode: 0o600, flush: true });
+    writeFileSync(draft, text, { mode: 0o600, flush: true });
     place(draft, path);
   } finally {
     rmSync(draft, { force: true });
   }
 }
+
+/** @type {(path: string, value: unknown, place: (draft: string, path: string) => void) => void} */
+export const writeJson = (path, value, place) => writeWhole(path, `${JSON.stringify(value, null, 2)}\n`, place);

@@ -22,7 +22,3 @@ export function review() {
 export function shareBetweenAgents() {
   throw new Error("This build of Korvi can't share chats between Claude Code and Codex.");
 }
-
-export function openFolderIn() {
-  throw new Error("This build of Korvi can't open a folder in another app.");
-}

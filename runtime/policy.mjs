@@ -13,7 +13,8 @@ const balanced = {
   permissionMode: "ask",
   approver: "desktop",
 };
-const defaults = { path, roots: [workFolder], maxConcurrency: 1, ...balanced };
+// Until the person says whether chats are kept, the window asks.
+const defaults = { path, roots: [workFolder], maxConcurrency: 1, keepChats: "ask", ...balanced };
 
 // Rules that cannot be read may have been stricter than the preset, so nothing is allowed in their place.
 const nothingAllowed = {

@@ -1,6 +1,10 @@
 // The answer to the program's probe.
 import { findAgents } from "./agents.mjs";
-import { codexLimits } from "./limits.mjs";
+import { withQuickAsk } from "./ask-drivers.mjs";
+import { chromeDebugging } from "./chrome.mjs";
+import { haveApps } from "./desktop-apps.mjs";
+import { shareLimits } from "./limits.mjs";
+import { keepWatching } from "./limits-watch.mjs";
 import { findOllama } from "./ollama.mjs";
 import { loadPolicy } from "./policy.mjs";
 import { owner } from "./profile.mjs";
@@ -12,13 +16,25 @@ export const version = "0.1.47";
  * @param {import("./programs.mjs").Search} search
  */
 export async function findTools(search) {
-  const [agents, ollama, limits] = await Promise.all([findAgents(search), findOllama(search), codexLimits(search.env)]);
-  const runtimes = agents.runtimes.map((runtime) => (runtime.id === "codex" ? { ...runtime, limits } : runtime));
-  return { runtimes: ollama ? [...runtimes, ollama] : runtimes, unusable: agents.unusable };
+  const [agents, ollama, limits] = await Promise.all([
+    findAgents(search),
+    findOllama(search),
+    shareLimits(search.env, Date.now()),
+  ]);
+  const runtimes = agents.runtimes.map((runtime) => {
+    const known = limits.byRuntime[runtime.id];
+    return known ? { ...runtime, limits: known } : runtime;
+  });
+  return { runtimes: (ollama ? [...runtimes, ollama] : runtimes).map(withQuickAsk), unusable: agents.unusable };
 }
 
 export async function status() {
-  const tools = await findTools({ env: process.env, limitMs: 8000 });
+  const { env } = process;
+  const [tools, debugging] = await Promise.all([
+    findTools({ env, limitMs: 8000 }),
+    // Loopback answers at once: only a stuck listener would take the whole second.
+    chromeDebugging({ env, limitMs: 1000 }),
+  ]);
   // The files come last, so that a change made while a slow tool was answering is not reported as undone.
   const { policy, problem } = loadPolicy();
   if (problem) {
@@ -26,5 +42,17 @@ export async function status() {
     console.error(`[korvi] ${problem}`);
     process.exitCode = 1;
   }
-  return { version, paired: false, ...tools, policy, service: { state: "not-installed" }, owner: owner() };
+  // Once the home folder is there, which the rules' file makes.
+  await keepWatching(env);
+  return {
+    version,
+    paired: false,
+    ...tools,
+    haveApps: haveApps(env),
+    policy: { ...policy, chromeDebugging: debugging },
+    service: { state: "not-installed" },
+    owner: owner(),
+    // It keeps no facts, so none ever waits for the person.
+    passport: { pending: 0 },
+  };
 }

@@ -21,13 +21,13 @@ const watchMs = 2000;
 export const quoteShell = (text) => `'${text.replaceAll("'", "'\\''")}'`;
 
 /**
- * A terminal has opened when it stays up, or hands its window to a server and ends well.
- * @type {(program: string, args: string[], env: NodeJS.ProcessEnv) => Promise<boolean>}
+ * A window has opened when its program stays up, or hands the window to a server of its own and ends well.
+ * @type {(program: string, args: string[], options: { env: NodeJS.ProcessEnv, cwd?: string }) => Promise<boolean>}
  */
-function opens(program, args, env) {
+export function starts(program, args, { env, cwd }) {
   return new Promise((resolve) => {
     // It outlives the worker, so it must not hold the pipes whose end the program waits for.
-    const child = spawn(program, args, { env, stdio: "ignore", detached: true });
+    const child = spawn(program, args, { env, cwd, stdio: "ignore", detached: true });
     const timer = setTimeout(() => finish(true), watchMs);
     /** @param {boolean} opened */
     function finish(opened) {
@@ -46,6 +46,6 @@ function opens(program, args, env) {
  */
 export async function openInTerminal(command, env) {
   for (const [program, words] of Object.entries(terminals))
-    if (await opens(program, [...words, "sh", "-c", `${command}; exec "\${SHELL:-sh}"`], env)) return;
+    if (await starts(program, [...words, "sh", "-c", `${command}; exec "\${SHELL:-sh}"`], { env })) return;
   throw new Error(`Couldn't open a terminal. Run \`${command}\` yourself and this catches up.`);
 }

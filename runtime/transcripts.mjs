@@ -24,6 +24,7 @@ import { isCount, isObject, isText, textOrNull } from "./shapes.mjs";
  * @property {string} resume the word before a chat's id
  * @property {(env: NodeJS.ProcessEnv) => (import("./records.mjs").RecordFile & { id?: string })[]} files
  * @property {(path: string) => (record: Members) => Entry} reader
+ * @property {(record: Members) => Members | undefined} words what of a record is kept without the tools' output
  */
 
 /** @type {(value: unknown) => Members} */
@@ -79,6 +80,47 @@ function readClaude(record) {
   return { ...entry, spent: { reply: id, tokens } };
 }
 
+/**
+ * Only the texts that were said, with the counts and names that the chat list and usage read.
+ * @type {Tool["words"]}
+ */
+function claudeWords(record) {
+  if (record.type === "custom-title" || record.type === "ai-title") return record;
+  if (record.type !== "user" && record.type !== "assistant") return undefined;
+  const { id, role, content, usage } = members(record.message);
+  // The reader takes any block's text: the tools' output and the model's thinking keep theirs elsewhere.
+  const texts = Array.isArray(content) ? content.filter((block) => isText(members(block).text)) : content;
+  if ((Array.isArray(texts) ? texts.length === 0 : !isText(texts)) && !isObject(usage)) return undefined;
+  const kept = [
+    "type",
+    "timestamp",
+    "cwd",
+    "sessionId",
+    "isMeta",
+    "isSidechain",
+    "isCompactSummary",
+    "isApiErrorMessage",
+  ];
+  return {
+    ...Object.fromEntries(kept.filter((key) => key in record).map((key) => [key, record[key]])),
+    message: { id, role, content: texts, usage },
+  };
+}
+
+const codexSaid = ["UserMessage", "AgentMessage", "user_message", "agent_message"];
+
+/** @type {Tool["words"]} */
+function codexWords(record) {
+  const event = members(record.payload);
+  if (record.type === "session_meta") {
+    const { id, cwd, forked_from_id, source, timestamp } = event;
+    return { ...record, payload: { id, cwd, forked_from_id, source, timestamp } };
+  }
+  if (record.type !== "event_msg") return undefined;
+  const said = event.type === "item_completed" ? members(event.item).type : event.type;
+  return event.type === "token_count" || codexSaid.includes(/** @type {string} */ (said)) ? record : undefined;
+}
+
 /** @type {(usage: Members) => Tokens} */
 function codexTokens(usage) {
   const cacheRead = count(usage.cached_input_tokens);
@@ -126,6 +168,7 @@ const claudeCode = {
   program: "claude",
   resume: "--resume",
   reader: () => readClaude,
+  words: claudeWords,
   files({ CLAUDE_CONFIG_DIR, HOME = "" }) {
     const projects = resolve(CLAUDE_CONFIG_DIR || join(HOME, ".claude"), "projects");
     // Deeper files are those of a chat's sub-agents.
@@ -142,6 +185,7 @@ export const codex = {
   program: "codex",
   resume: "resume",
   reader: codexReader,
+  words: codexWords,
   files({ CODEX_HOME, HOME = "" }) {
     const folder = CODEX_HOME || join(HOME, ".codex");
     return [...recordFiles(join(folder, "sessions")).map(withId), ...recordFiles(join(folder, "archived_sessions"))];
@@ -149,7 +193,7 @@ export const codex = {
 };
 
 /** @param {import("./records.mjs").RecordFile} file */
-const withId = (file) => ({ ...file, id: basename(file.path).match(chatId)?.[0] });
+export const withId = (file) => ({ ...file, id: basename(file.path).match(chatId)?.[0] });
 
 export const tools = [claudeCode, codex];
 

@@ -2,8 +2,12 @@
 
 import { ask } from "./ask.mjs";
 import { continueChat, listChats, previewChat, reportUsage } from "./chats.mjs";
-import { openFolderIn, review, shareBetweenAgents } from "./passport.mjs";
-import { signIn } from "./profile.mjs";
+import { importChats } from "./imports.mjs";
+import { eraseKept, trimKept } from "./kept.mjs";
+import { openFolderIn } from "./launchers.mjs";
+import { watchLimits } from "./limits-watch.mjs";
+import { review, shareBetweenAgents } from "./passport.mjs";
+import { signIn, signOut } from "./profile.mjs";
 import { status, version } from "./status.mjs";
 
 /**
@@ -33,7 +37,10 @@ const handlers = {
   "--version": () => version,
   "--status --json": status,
   "--reset": () => undefined, // it keeps no pairing to clear
+  // Started by a probe, never by the program.
+  "limits watch *": (programs) => watchLimits(programs),
   "signin *": signIn,
+  signout: signOut,
   ask,
   // This answer makes the program open the tool's own sign-in.
   "ai-signin *": () => ({ ok: false, unavailable: true }),
@@ -48,6 +55,10 @@ const handlers = {
   "passport preview *": previewChat,
   "passport usage": reportUsage,
   "passport continue *": continueChat,
+  "passport chats-import *": importChats,
+  "passport keep-trim": trimKept,
+  "passport keep-erase": eraseKept,
+  "passport open-in *": openFolderIn,
 
   // The program reads these lines for phrases: "Pairing was declined" is what reaches the panel as a failure, while
   // "paired." or "paired with" would pass for a success.
@@ -56,7 +67,6 @@ const handlers = {
   "describe *": pairing,
   "decline *": pairing,
   "forget *": pairing,
-  signout: refuse("There is no account to sign out of: your profile is only on this computer."),
   "skills *": lending,
   "connections *": lending,
   "passport backup *": backup,
@@ -70,7 +80,6 @@ const handlers = {
   "passport disconnect *": shareBetweenAgents,
   "passport resume-lists *": shareBetweenAgents,
   "passport live-sync *": shareBetweenAgents,
-  "passport open-in *": openFolderIn,
 };
 
 /** @param {string[]} words */

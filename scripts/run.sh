@@ -18,20 +18,50 @@ manager=$!
 env -i HOME="$home" PATH="$PATH" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" NO_AT_BRIDGE=1 \
   DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "$program" &
 korvi=$!
-trap 'kill $korvi $manager; wait; rm -rf "$home"' EXIT
+trap 'kill $korvi $manager 2>/dev/null || true; wait; rm -rf "$home"' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Korvi$')
-# A window of one colour has not been painted yet.
-for _ in {1..120}; do
+# Windows come and go while the program starts, and a window that goes while xdotool or import asks about it is an X
+# error that ends them, or leaves import waiting for a click. So every look may fail, and is made again.
+find_window() {
+  xdotool search --onlyvisible --name '^Korvi$' 2>/dev/null | head -n 1 || true
+}
+
+# False when the window has gone meanwhile.
+take_picture() {
+  rm -f "$picture"
+  timeout 10 import -window "$1" "$picture" 2>/dev/null && [[ -s $picture ]]
+}
+
+colours() {
+  identify -format %k "$picture" 2>/dev/null || echo 0
+}
+
+window=
+seen=
+for _ in {1..240}; do
   sleep 0.5
-  import -window "$window" "$picture"
-  if (($(identify -format %k "$picture") > 16)); then
-    # What comes after the splash says more.
-    sleep 6
-    import -window "$window" "$picture"
-    echo "There is no display, so Korvi ran on a virtual one. Its screenshot is $picture"
-    exit 0
+  kill -0 $korvi 2>/dev/null || {
+    echo "Korvi ended before its window showed." >&2
+    exit 1
+  }
+  # The window that stays: the same one on two looks in a row.
+  window=$(find_window)
+  if [[ -z $window || $window != "$seen" ]]; then
+    seen=$window
+    continue
   fi
+  # A window of one colour has not been painted yet.
+  if ! take_picture "$window" || (($(colours) <= 16)); then continue; fi
+  # What comes after the splash says more.
+  sleep 6
+  for _ in {1..20}; do
+    window=$(find_window)
+    if [[ -n $window ]] && take_picture "$window"; then
+      echo "There is no display, so Korvi ran on a virtual one. Its screenshot is $picture"
+      exit 0
+    fi
+    sleep 0.5
+  done
 done
 echo "Korvi's window stayed blank." >&2
 exit 1

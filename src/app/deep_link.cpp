@@ -4,6 +4,7 @@
 
 #include "base/text.hpp"
 #include "base/url.hpp"
+#include "worker/commands.hpp"
 
 namespace korvi {
 namespace {
@@ -22,11 +23,10 @@ std::optional<DeepLink> read_signed_in(const Url& link) {
 
 std::optional<DeepLink> read_connect(const Url& link) {
   const auto address = find_query_param(link, "url").value_or("");
-  const auto broker = parse_url(address);
-  if (!broker || broker->scheme != "https") return std::nullopt;
+  if (!is_broker_address(address)) return std::nullopt;
 
   auto nonce = find_query_param(link, "nonce");
-  if (nonce && (nonce->size() != 43 || !is_alphanumeric_or(*nonce, "-_"))) nonce.reset();
+  if (nonce && !is_pairing_nonce(*nonce)) nonce.reset();
   return ConnectLink{.url = address,
                      .nonce = nonce,
                      .want = one_of(find_query_param(link, "want"), {"local", "chatgpt", "claude"}),

@@ -80,7 +80,7 @@ Task<> Approver::handle_approval_connection(Pipe connection) {
     reply = pick_reply(arrival->id, co_await chooser_.choose_folder());
   } else if (find(arrival->id) != nullptr) {
     // The person is looking at the first request: their answer must not go to another.
-    reply = answered_reply(arrival->id, {.allowed = false});
+    reply = repeated_reply(arrival->id);
   } else {
     PendingApproval pending{arrival->id, std::move(arrival->payload), Latch(tasks_.executor())};
     const auto answer = co_await ask_person(pending, peer);

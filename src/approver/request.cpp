@@ -40,6 +40,11 @@ ApprovalReply answered_reply(const std::string& id, ApprovalAnswer answer) {
                {{"remember", allowed && answer.remember}, {"folder", allowed && answer.folder}});
 }
 
+ApprovalReply repeated_reply(const std::string& id) {
+  return reply(id, false, "Another request with this id is still waiting for an answer in the Korvi app.",
+               {{"remember", false}, {"folder", false}});
+}
+
 ApprovalReply pick_reply(const std::string& id, const Result<std::optional<std::string>>& choice) {
   if (choice && choice->has_value()) return reply(id, true, "Chosen on the machine.", {{"path", **choice}});
   return reply(id, false, choice ? "No folder was chosen." : choice.error(), Json::object());

@@ -36,6 +36,8 @@ struct ApprovalAnswer {
 using ApprovalReply = std::string;
 
 ApprovalReply answered_reply(const std::string& id, ApprovalAnswer answer);
+// A request under the id of one that still waits, which the person has not seen.
+ApprovalReply repeated_reply(const std::string& id);
 ApprovalReply pick_reply(const std::string& id, const Result<std::optional<std::string>>& choice);
 
 }  // namespace korvi

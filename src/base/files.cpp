@@ -18,10 +18,14 @@ SystemResult<> write_all(const Descriptor& file, std::string_view content) {
   return {};
 }
 
+Descriptor open_new(const fs::path& path, mode_t mode) {
+  return Descriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+}
+
 SystemResult<> write_new_synced(const fs::path& path, std::string_view content, mode_t mode) {
   // A leftover would keep its own mode, and a link would be followed.
   ::unlink(path.c_str());
-  const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  const auto file = open_new(path, mode);
   if (!file) return system_failure();
   if (auto written = write_all(file, content); !written) return written;
   if (::fsync(file.get()) != 0) return system_failure();
@@ -56,6 +60,12 @@ SystemResult<std::string> read_file(const fs::path& path) {
 
 SystemResult<> write_file(const fs::path& path, std::string_view content) {
   const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file) return system_failure();
+  return write_all(file, content);
+}
+
+SystemResult<> create_file(const fs::path& path, std::string_view content, mode_t mode) {
+  const auto file = open_new(path, mode);
   if (!file) return system_failure();
   return write_all(file, content);
 }

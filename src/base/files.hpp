@@ -25,6 +25,9 @@ SystemResult<std::string> read_file(const fs::path& path);
 // Creates or truncates the file. Its folder must exist.
 SystemResult<> write_file(const fs::path& path, std::string_view content);
 
+// Creates the file, which must not be there yet. A link in its place is not followed: that too is a file that is there.
+SystemResult<> create_file(const fs::path& path, std::string_view content, mode_t mode = 0666);
+
 // With all missing parents.
 SystemResult<> create_folder(const fs::path& path);
 

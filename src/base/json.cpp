@@ -12,7 +12,8 @@ constexpr std::size_t deepest_nesting = 128;
 // Builds the value while the library reads, and stops it at the first thing that we refuse.
 class Builder final : public Json::json_sax_t {
  public:
-  Builder(Json& root, RepeatedKeys repeated) : next_(&root), repeated_(repeated) {}
+  Builder(Json& root, RepeatedKeys repeated, std::vector<RepeatedKey>* noted = nullptr)
+      : next_(&root), repeated_(repeated), noted_(noted) {}
 
   bool null() override { return add(nullptr); }
   bool boolean(bool value) override { return add(value); }
@@ -29,7 +30,9 @@ class Builder final : public Json::json_sax_t {
   bool key(std::string& name) override {
     const auto [member, is_new] = open_.back()->get_ref<Json::object_t&>().try_emplace(std::move(name));
     if (!is_new && repeated_ == RepeatedKeys::refused) return fail(fmt::format("duplicate field `{}`", member->first));
+    if (!is_new && noted_ != nullptr) noted_->push_back({{std::next(path_.begin()), path_.end()}, member->first});
     next_ = &member->second;
+    if (noted_ != nullptr) key_ = member->first;
     return true;
   }
 
@@ -52,13 +55,22 @@ class Builder final : public Json::json_sax_t {
 
   bool open(Json container) {
     if (open_.size() == deepest_nesting) return fail("nested too deeply");
+    if (noted_ != nullptr) path_.push_back(name_of_slot());
     open_.push_back(&(slot() = std::move(container)));
     return true;
   }
 
   bool close() {
     open_.pop_back();
+    if (noted_ != nullptr) path_.pop_back();
     return true;
+  }
+
+  // What the next value will be found under in the value that holds it.
+  std::string name_of_slot() const {
+    if (open_.empty()) return "";
+    if (open_.back()->is_array()) return std::to_string(open_.back()->size());
+    return key_;
   }
 
   bool fail(std::string error) {
@@ -68,19 +80,32 @@ class Builder final : public Json::json_sax_t {
 
   Json* next_;
   RepeatedKeys repeated_;
+  std::vector<RepeatedKey>* noted_;
   std::vector<Json*> open_;
+  std::vector<std::string> path_;  // while noting: the name of each open value, the outermost's empty
+  std::string key_;
   std::string error_;
 };
+
+Result<Json> parse_with(std::string_view text, Builder& builder, Json& value) {
+  // The library takes a NUL for the end of the text, and would pass over whatever follows it.
+  if (text.contains('\0')) return refuse("unexpected NUL character");
+  if (!Json::sax_parse(text, &builder)) return refuse(builder.error());
+  return std::move(value);
+}
 
 }  // namespace
 
 Result<Json> parse_json(std::string_view text, RepeatedKeys repeated) {
-  // The library takes a NUL for the end of the text, and would pass over whatever follows it.
-  if (text.contains('\0')) return refuse("unexpected NUL character");
   Json value;
   Builder builder(value, repeated);
-  if (!Json::sax_parse(text, &builder)) return refuse(builder.error());
-  return value;
+  return parse_with(text, builder, value);
+}
+
+Result<Json> parse_json(std::string_view text, std::vector<RepeatedKey>& repeated) {
+  Json value;
+  Builder builder(value, RepeatedKeys::last_wins, &repeated);
+  return parse_with(text, builder, value);
 }
 
 std::string pretty_json(const Json& value) { return value.dump(2, ' ', false, Json::error_handler_t::replace); }

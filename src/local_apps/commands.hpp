@@ -1,6 +1,7 @@
-// The panel's commands on single apps. Apps come as ".app" bundles elsewhere: this platform starts none.
+// The panel's commands on single apps, which the scan finds as the ".app" bundles that their programs lie in.
 #pragma once
 
+#include "base/clock.hpp"
 #include "base/files.hpp"
 #include "local_apps/scan.hpp"
 
@@ -9,8 +10,8 @@ namespace korvi {
 // The first folder of that name and ".app" in the usual application folders.
 std::optional<fs::path> find_app_bundle(std::string_view name);
 
-// Only confirms that the scan knows the bundle.
-Task<Result<>> open_local_app(LocalAppScanner& scanner, std::string bundle);
+// Starts an app that the scan knows, as its launcher entry does, or else as its program that runs now.
+Task<Result<>> open_local_app(LocalAppScanner& scanner, Tasks& tasks, Clock& clock, std::string bundle);
 
 Result<> open_app_named(const std::string& name, const std::optional<std::string>& folder);
 

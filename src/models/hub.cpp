@@ -4,11 +4,25 @@
 #include "base/url.hpp"
 
 namespace korvi {
+namespace {
+
+bool is_loopback(std::string_view host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  // The normal form of an IPv4 address is four decimal numbers.
+  const auto parts = split(host, '.');
+  const auto is_number = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return parts.size() == 4 && parts[0] == "127" && std::ranges::all_of(parts, is_number);
+}
+
+}  // namespace
 
 ModelHub hub_with_mirror(ModelHub hub, const std::optional<std::string>& mirror) {
   const auto url = mirror ? parse_url(*mirror) : std::nullopt;
-  if (!url || (url->scheme != "http" && url->scheme != "https") || url->host.empty() || !url->credentials.empty())
-    return hub;
+  if (!url || url->host.empty() || !url->credentials.empty()) return hub;
+  // Plain http only on this machine: on the way from anywhere else, anybody could answer in the hub's name.
+  if (url->scheme != "https" && !(url->scheme == "http" && is_loopback(url->host))) return hub;
   hub.origin = url->text;
   while (hub.origin.ends_with('/')) hub.origin.pop_back();
   return hub;

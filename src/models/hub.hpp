@@ -9,7 +9,7 @@
 namespace korvi {
 
 // The hub as deployed, or the mirror that the person names in HF_ENDPOINT, which the hub's own tools also read.
-// A mirror must be an http or https address; anything else is ignored.
+// A mirror must be an https address, or an http one on loopback; anything else is ignored.
 ModelHub hub_with_mirror(ModelHub hub, const std::optional<std::string>& mirror);
 
 // The repository that a model reference names; nothing unless the reference is one of the hub's.

@@ -50,7 +50,9 @@ Result<> ModelPulls::pull_model(const std::string& runtime, const std::string& m
   if (found == runtimes.end() || !found->endpoint) return refuse("That runtime isn't on this machine.");
 
   const auto body = write_json(Json{{"model", model}});
-  auto command = build_command("curl", {"-sSN", "-X", "POST", pull_address(*found->endpoint), "-d", body});
+  // The endpoint is the worker's word, and curl would as readily read a file or talk to another kind of server.
+  auto command = build_command("curl", {"-sSN", "--proto", "=http,https", "--proto-redir", "=http,https", "-X", "POST",
+                                        pull_address(*found->endpoint), "-d", body});
   command.input = command.errors = Stream::null;
   command.output = Stream::pipe;
   command.on_drop = OnDrop::kill;

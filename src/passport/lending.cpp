@@ -1,30 +1,27 @@
 #include "passport/lending.hpp"
 
 namespace korvi {
-namespace {
-
-WorkerAnswer named_skill(WorkerRunner& worker, std::string action, std::string name) {
-  if (name.empty() || name.size() > 64 || looks_like_option(name) || !has_only(name, lower_case, "0123456789-"))
-    co_return refuse("That isn't a skill name.");
-  co_return co_await worker.worker_query({"skills", action, name});
-}
-
-}  // namespace
 
 WorkerAnswer store_listings(WorkerRunner& worker) { return worker.worker_query({"store"}); }
 
 WorkerAnswer skills_list(WorkerRunner& worker) { return worker.worker_query({"skills"}); }
 
 WorkerAnswer skills_import(WorkerRunner& worker, FolderChooser& chooser, std::optional<std::string> name) {
-  if (name) co_return co_await named_skill(worker, "import", *name);
+  if (name) {
+    if (name->empty() || name->size() > 64 || !has_only(*name, lower_case, "0123456789-") || looks_like_option(*name))
+      co_return refuse("That isn't a skill name.");
+    co_return co_await worker.worker_query({"skills", "import", *name});
+  }
   const auto choice = co_await chooser.choose_folder();
   if (!choice) co_return refuse(choice.error());
   if (!choice->has_value()) co_return Json{{"added", nullptr}};
   co_return co_await worker.worker_query({"skills", "import", **choice});
 }
 
+// The worker names the skills that it keeps, and the rule for a name to import need not hold for them.
 WorkerAnswer skills_remove(WorkerRunner& worker, std::string name) {
-  return named_skill(worker, "remove", std::move(name));
+  if (looks_like_option(name)) co_return refuse("That isn't a skill name.");
+  co_return co_await worker.worker_query({"skills", "remove", name});
 }
 
 WorkerAnswer connections_list(WorkerRunner& worker) { return worker.worker_query({"connections"}); }

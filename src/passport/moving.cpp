@@ -8,7 +8,7 @@ namespace {
 
 constexpr auto not_a_chat = "That isn't a conversation.";
 constexpr auto not_a_folder = "That isn't a folder.";
-constexpr auto not_listed = "That app isn't on this Mac's list.";
+constexpr auto not_listed = "That app isn't on this computer's list.";
 constexpr auto takes_no_chats = "That app can't take chats from another app yet.";
 
 bool is_given(const std::optional<std::string>& text) { return text && !text->empty(); }

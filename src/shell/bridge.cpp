@@ -10,13 +10,19 @@ constexpr char script[] = {
 };
 
 Result<CommandCall> read_call(std::string_view text) {
-  auto message = parse_json(text);
+  std::vector<RepeatedKey> repeated;
+  auto message = parse_json(text, repeated);
   if (!message) return refuse(message.error());
   auto name = read_json<std::string>(json_member(*message, "name"));
   if (!name) return refuse(name.error());
 
   CommandCall call{.name = std::move(*name)};
   if (message->contains("arguments")) call.arguments.emplace(std::move(message->at("arguments")));
+  // Refused when the command takes that argument, as a record read from text would be.
+  for (const auto& [within, key] : repeated) {
+    if (within.empty()) return refuse(fmt::format("duplicate field `{}`", key));
+    if (within.front() == "arguments") call.repeated.try_emplace(within.size() == 1 ? key : within[1], key);
+  }
   return call;
 }
 

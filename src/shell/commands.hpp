@@ -23,6 +23,8 @@ using Reply = std::move_only_function<void(Answer)>;
 struct CommandCall {
   std::string name;
   std::optional<Json> arguments;  // nothing when the caller sent raw bytes
+  // An argument's key, and the first key that was given twice in it, or the argument's own key when that was.
+  std::map<std::string, std::string, std::less<>> repeated;
 };
 
 namespace command_detail {
@@ -54,6 +56,9 @@ Result<T> take_argument(const CommandCall& call, std::string_view key) {
     return refuse("command {} expected a value for key {} but the IPC call used a bytes payload", call.name, key);
   if (!is_instance<T, std::optional> && !call.arguments->contains(key))
     return refuse("command {} missing required key {}", call.name, key);
+  // Read last-wins, the text would mean one thing to us and perhaps another to whoever checked it.
+  if (const auto repeated = call.repeated.find(key); repeated != call.repeated.end())
+    return refuse("invalid args `{}` for command `{}`: duplicate field `{}`", key, call.name, repeated->second);
   auto value = read_json<T>(json_member(*call.arguments, key));
   if (!value) return refuse("invalid args `{}` for command `{}`: {}", key, call.name, value.error());
   return value;

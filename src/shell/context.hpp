@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/version.hpp"
 #include "shell/assets.hpp"
 #include "shell/deployment.hpp"
 #include "shell/window.hpp"
@@ -19,6 +20,14 @@ struct WindowSettings {
   std::span<const char> icon_png;
 };
 
+// What the program's packages say of it.
+struct PackageInfo {
+  std::string_view name;
+  Version version;
+  std::string_view description;
+  std::string_view package_name;
+};
+
 struct Context {
   std::string_view product_name;
   std::string_view version;
@@ -27,6 +36,7 @@ struct Context {
   std::string_view security_policy;
   std::string updater_endpoint;
   Deployment deployment;
+  PackageInfo package;
   AssetTable assets;
 };
 

@@ -43,6 +43,8 @@ struct Runtime {
   std::optional<std::string> via_app;
   std::optional<bool> running;
   std::optional<Json> limits;
+  // Whether the worker can put a quick ask to it; a worker that does not say leaves it to be tried.
+  std::optional<bool> quick_ask;
 
   static constexpr auto fields = std::tuple{required("id", &Runtime::id),
                                             required("displayName", &Runtime::display_name),
@@ -57,7 +59,8 @@ struct Runtime {
                                             optional("bin", &Runtime::bin),
                                             optional("viaApp", &Runtime::via_app),
                                             sparse("running", &Runtime::running),
-                                            sparse("limits", &Runtime::limits)};
+                                            sparse("limits", &Runtime::limits),
+                                            sparse("quickAsk", &Runtime::quick_ask)};
 };
 
 // A tool that was found but cannot be used as it is.

@@ -11,28 +11,18 @@
 // announced as a newer one. `url` uses the endpoint's own scheme.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/record.hpp"
+#include "base/version.hpp"
 
 namespace korvi {
 
 inline constexpr std::string_view update_path_template =
     "/download/update/{{target}}/{{arch}}/{{current_version}}?bundle={{bundle_type}}";
-
-// A semantic version. Build metadata is read and takes no part in the order.
-struct Version {
-  std::array<std::uint64_t, 3> core{};
-  std::vector<std::string> prerelease;
-
-  static std::optional<Version> parse(std::string_view text);
-  std::strong_ordering operator<=>(const Version& other) const;
-  bool operator==(const Version& other) const { return (*this <=> other) == 0; }
-};
 
 struct Release {
   std::string version;

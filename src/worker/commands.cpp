@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "base/text.hpp"
+#include "base/url.hpp"
 #include "worker/probe.hpp"
 #include "worker/supervision.hpp"
 
@@ -54,6 +55,13 @@ Task<Result<>> stand_down_pairing(Worker& worker, std::string app_id, std::optio
 
 }  // namespace
 
+bool is_broker_address(std::string_view text) {
+  const auto address = parse_url(text);
+  return address && address->scheme == "https";
+}
+
+bool is_pairing_nonce(std::string_view text) { return text.size() == 43 && is_alphanumeric_or(text, "-_"); }
+
 Task<> describe_link_app(Worker& worker, LinkRequest request) {
   if (const auto run = co_await worker.runner.run({"describe", "--broker", request.url}, "describe that app"))
     if (auto answer = first_json_line(run->output); answer && answer->contains("app"))
@@ -63,12 +71,19 @@ Task<> describe_link_app(Worker& worker, LinkRequest request) {
 
 Task<Result<>> pair(Worker& worker, std::string broker, std::optional<std::string> nonce) {
   if (trim(broker).empty()) co_return refuse("Paste the connect link from the app you are connecting.");
+  // Only what a connect link may hold reaches the worker's command line, where anything else could pass for an option.
+  if (!is_broker_address(broker)) co_return refuse("That connect link doesn't lead to a secure address.");
+  if (nonce && !is_pairing_nonce(*nonce))
+    co_return refuse("That connect link isn't whole. Copy it again from the app.");
   co_return co_await start_worker(worker, PairingRun{std::move(broker), std::move(nonce)});
 }
 
+// A decline that cannot be delivered is dropped: the app's request ends unanswered.
 Task<> decline_pairing(Worker& worker, std::string broker, std::string nonce) {
-  if (trim(broker).empty() || trim(nonce).empty()) co_return;
-  (void)co_await worker.runner.run({"decline", "--broker", trimmed(broker), "--pair-nonce", trimmed(nonce)}, "decline");
+  broker = trimmed(broker);
+  nonce = trimmed(nonce);
+  if (!is_broker_address(broker) || !is_pairing_nonce(nonce)) co_return;
+  (void)co_await worker.runner.run({"decline", "--broker", broker, "--pair-nonce", nonce}, "decline");
 }
 
 Task<Status> refresh(Worker& worker) {

@@ -18,6 +18,11 @@ struct LinkRequest {
       required("theme", &LinkRequest::theme), required("identity", &LinkRequest::identity)};
 };
 
+// A connect link's own values, which the worker takes as words of its command line: the broker's https address, and a
+// nonce of 43 letters, digits, "-" and "_".
+bool is_broker_address(std::string_view text);
+bool is_pairing_nonce(std::string_view text);
+
 // Fills in the identity if it can, and emits "korvi-link" either way.
 Task<> describe_link_app(Worker& worker, LinkRequest request);
 

@@ -105,6 +105,8 @@ Task<Result<Json>> WorkerRunner::worker_query(Words words) const {
 
   // That line is a prompt for a terminal, and no part of the reason.
   auto lines = split(output->errors, '\n');
+  for (auto& line : lines)
+    if (line.ends_with('\r')) line.remove_suffix(1);
   std::erase_if(lines, [](auto line) { return line.contains("Finish signing in"); });
   co_return read_answer(*output, fmt::to_string(fmt::join(lines, "\n")), topic);
 }

@@ -13,7 +13,19 @@ test("a request shows the window, waits for the page to listen, and gets its ans
   const { reply } = await askApproval(korvi.desktop, { approvalId: "a1", input: { command: "ls" } });
   await expect.poll(() => korvi.window()).toMatchObject({ visible: true });
   const gone = await korvi.listen("korvi://approval-gone");
-  await expect.poll(await korvi.listen("korvi://approval")).toMatchObject([{ approvalId: "a1", kind: "tool" }]);
+  const shown = await korvi.listen("korvi://approval");
+  await expect.poll(shown).toMatchObject([{ approvalId: "a1", kind: "tool" }]);
+
+  // The person sees the first: an answer meant for it must not go to another under the same id.
+  const twice = await askApproval(korvi.desktop, { approvalId: "a1", input: { command: "rm -r ." } });
+  expect(await twice.reply).toEqual({
+    approvalId: "a1",
+    decision: "deny",
+    folder: false,
+    reason: "Another request with this id is still waiting for an answer in the Korvi app.",
+    remember: false,
+  });
+  expect(await shown()).toHaveLength(1);
 
   await korvi.invoke("answer_approval", { approvalId: "a1", decision: "allow" });
   expect(await reply).toMatchObject({ decision: "allow", remember: false, folder: false });

@@ -52,6 +52,23 @@ test("commands answer, and bad calls get their exact refusals", async () => {
     /too deeply/,
   );
   expect(await refusalOf("korvi.invoke('tint', { hex: '\\ud800' })")).toMatch(/couldn't be read/);
+  // A page's script may send what JSON.stringify never writes: a key given twice, which is refused, not read last-wins.
+  const sentAs = (text: string) =>
+    korvi.page.evaluate(
+      `const stringify = JSON.stringify;
+       JSON.stringify = () => { JSON.stringify = stringify; return args[0]; };
+       return korvi.invoke("tint").then(() => "answered", String);`,
+      text,
+    );
+  const twice: [string, string][] = [
+    [
+      '{"name":"set_policy","arguments":{"change":{"kind":"browser","on":true,"kind":"preset","preset":"careful"}}}',
+      invalid("change", "set_policy", "duplicate field `kind`"),
+    ],
+    ['{"name":"guide_mode","arguments":{"on":true,"on":false}}', invalid("on", "guide_mode", "duplicate field `on`")],
+    ['{"name":"tint","arguments":{"more":1,"more":2}}', "answered"],
+  ];
+  for (const [text, said] of twice) expect(await sentAs(text), text).toBe(said);
   for (const message of ['\'{"name":"quit"}\'', "{ name: 'quit' }", "null"])
     expect(await refusalOf(`webkit.messageHandlers.korvi.postMessage(${message})`)).toMatch(/Only Korvi's own panel/);
   expect(await korvi.invoke("detach")).toBeNull();

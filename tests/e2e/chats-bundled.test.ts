@@ -1,11 +1,12 @@
 // The Chats tab with the bundled worker, over session files that Claude Code and Codex left in the home folder.
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { expect, test } from "vitest";
 import { isolated } from "../../panel/src/lib/words.ts";
 import { Desktop, systemProgram } from "../support/desktop.ts";
 import { Korvi } from "../support/korvi.ts";
 import { localAppFiles } from "../support/scripted-worker/local-apps.mjs";
+import { chatgptConversations, claudeConversations, zip } from "../worker/exports.ts";
 
 const day = 86_400_000;
 const midnight = new Date().setHours(0, 0, 0, 0);
@@ -159,15 +160,30 @@ function writeChats(home: string) {
 
 type Look = "light" | "dark";
 
-/** A desktop app that a scan finds at work with Claude Code inside, and which can open a folder. */
+/** Desktop apps that a scan finds at work with Claude Code inside: Zed, which a launcher entry starts, and one that
+ * nothing here can start. */
 const zed = "/Applications/Zed.app";
+const quillon = "/Applications/Quillon.app";
 
-async function start(look: Look, { withApp = false } = {}) {
+async function start(look: Look, { withApps = false } = {}) {
   const desktop = await Desktop.start();
   const folders = writeChats(desktop.home);
-  if (withApp) {
-    const { scripts } = localAppFiles({ passport: { apps: { [zed]: { name: "Zed" } } } }, systemProgram("ps"));
+  if (withApps) {
+    const apps = { [zed]: { name: "Zed" }, [quillon]: { name: "Quillon" } };
+    const { scripts } = localAppFiles({ passport: { apps } }, systemProgram("ps"));
     for (const [name, body] of Object.entries(scripts)) desktop.installScript(name, body);
+    // As an earlier scan found them, each with a chat.
+    mkdirSync(desktop.korviHome, { recursive: true });
+    const appChats = { [zed]: [chatIds.garden], [quillon]: [chatIds.ledger] };
+    writeFileSync(join(desktop.korviHome, "app-chats.json"), JSON.stringify(appChats));
+    desktop.installScript("zed-editor", `echo "$PWD $*" >> ${join(desktop.root, "zed-opened")}`);
+    const editor = join(desktop.root, "bin/zed-editor");
+    const entries = join(desktop.home, ".local/share/applications");
+    mkdirSync(entries, { recursive: true });
+    writeFileSync(
+      join(entries, "dev.zed.Zed.desktop"),
+      `[Desktop Entry]\nType=Application\nName=Zed\nExec=${editor} %F\n`,
+    );
   }
   const opened = join(desktop.root, "opened");
   desktop.installScript(
@@ -231,12 +247,17 @@ test.each(looks)(
     await korvi.press("Open Claude in Terminal");
     await expect.poll(terminal).toBe(resumed(folders.garden, "claude", "--resume", chatIds.garden));
 
-    // This worker carries a chat on only in its own tool, and the sheet says so.
+    // Carried over to Codex: written out in the home folder, and Codex asked in the chat's folder to read it.
     await korvi.press("Continue");
     await korvi.press("Codex");
+    await korvi.screenshot(`bundled-continue-codex-${look}`);
     await korvi.press("Open Codex in Terminal");
-    await korvi.sees("This build of Korvi can carry that chat on only in Claude Code.");
-    await korvi.screenshot(`bundled-continue-refused-${look}`);
+    await expect.poll(terminal).toMatch(carriedTo(folders.garden, "codex"));
+    const transcript = String(terminal()).match(carriedTo(folders.garden, "codex"))?.[1] ?? "";
+    expect(transcript.startsWith(join(korvi.desktop.korviHome, "passport/carried/"))).toBe(true);
+    expect(readFileSync(transcript, "utf8")).toContain(
+      "## You\n\nTidy the garden planner's bed layout\n\n## Claude Code\n\n**Done**: the beds now live in `beds.ts`, sorted by sunlight.\n",
+    );
 
     // Another chat, opened over this one, starts with nothing picked for it.
     await korvi.press("Search");
@@ -263,6 +284,77 @@ test.each(looks)(
     await korvi.screenshot(`bundled-all-chats-preview-${look}`);
     await korvi.press("Claude Code");
     await expect.poll(terminal).toBe(resumed(folders.ledger, "claude", "--resume", chatIds.cron));
+  },
+);
+
+/** What the terminal is asked to run to carry a Claude Code chat over: the other AI, asked to read the chat. */
+const carriedTo = (cwd: string, program: string) =>
+  new RegExp(
+    `^-e sh -c cd '${cwd}' && '[^']+/bin/${program}' 'Read (/\\S+\\.md): it is a conversation that I had with Claude Code\\. Carry it on from where it ends, and first tell me in a few lines where we stand\\.'; exec "\\$\\{SHELL:-sh\\}"\n$`,
+  );
+
+test.each(looks)(
+  "in the %s look, exports are imported from the Chats tab, listed, found and previewed, and chats are kept",
+  async (look) => {
+    const { korvi } = await start(look);
+    const { desktop } = korvi;
+    const exportAt = (name: string, data: string | Buffer) => {
+      const path = join(desktop.root, "exports", name);
+      mkdirSync(dirname(path), { recursive: true });
+      writeFileSync(path, data);
+      return path;
+    };
+    const choose = (path: string) => desktop.installScript("zenity", `echo '${path}'`);
+    const transcript =
+      "# Packing for the coast\n\n**You:** What should I pack?\n\n**ChatGPT:** Layers, and a rain jacket.\n";
+    const imported = () => readdirSync(join(desktop.korviHome, "passport/imported"));
+
+    await korvi.press("Chats");
+    await korvi.sees("Keep your chats?");
+    choose(
+      exportAt(
+        "chatgpt-export.zip",
+        zip([{ name: "conversations.json", data: JSON.stringify(chatgptConversations()) }]),
+      ),
+    );
+    await korvi.press("Import");
+    await korvi.sees("Added 2 chats from ChatGPT.");
+    await korvi.sees("Planning the Lisbon trip");
+    await korvi.screenshot(`bundled-imported-${look}`);
+    choose(
+      exportAt("claude-export.zip", zip([{ name: "conversations.json", data: JSON.stringify(claudeConversations()) }])),
+    );
+    await korvi.press("Import");
+    await korvi.sees("Added 2 chats from claude.ai.");
+    choose(exportAt("Trip plan.md", transcript));
+    await korvi.press("Import");
+    await korvi.sees("Added 1 chat from Trip plan.md.");
+    choose(exportAt("photo.png", "\x89PNG\r\n"));
+    await korvi.press("Import");
+    await korvi.sees("That file isn't an export Korvi can read.");
+    await korvi.screenshot(`bundled-import-refused-${look}`);
+    expect(imported()).toHaveLength(3);
+
+    await korvi.press("Search");
+    await korvi.type("sourdough");
+    await korvi.sees("Sourdough starter schedule");
+    await korvi.screenshot(`bundled-imported-search-${look}`);
+    await korvi.click(`//*[@role="dialog"]//button[.//*[normalize-space()="Sourdough starter schedule"]]`);
+    await korvi.sees("Twice a day at room temperature.");
+    await korvi.screenshot(`bundled-imported-preview-${look}`);
+    await korvi.press("Back to Chats");
+    await korvi.click(`//button[.//*[normalize-space()="Planning the Lisbon trip"]]`);
+    await korvi.sees("Day one: Alfama and the castle.");
+    await korvi.screenshot(`bundled-imported-chatgpt-${look}`);
+    await korvi.press("Back to Chats");
+
+    // Kept: copies of the tools' chats in the home folder, made as the list is read.
+    await korvi.press("Keep");
+    await expect.poll(() => korvi.invoke("status")).toMatchObject({ policy: { keepChats: "words" } });
+    await korvi.press("Home");
+    await korvi.press("Chats");
+    const kept = join(desktop.korviHome, "passport/kept/claude-code", `${chatIds.garden}.jsonl`);
+    await expect.poll(() => existsSync(kept)).toBe(true);
   },
 );
 
@@ -306,9 +398,13 @@ const switchOf = (said: string) =>
   `//*[contains(@class, "ce-row")][.//*[normalize-space()="${said}"]]//button[@role="switch" and not(@disabled)]`;
 
 test.each(looks)(
-  "in the %s look, what this worker cannot do says so where it was pressed: chat sharing, opening a folder in an app",
+  "in the %s look, apps open as their launcher entries say, and what cannot be done says so where it was pressed",
   async (look) => {
-    const { korvi } = await start(look, { withApp: true });
+    const { korvi, folders } = await start(look, { withApps: true });
+    const zedOpened = () => {
+      const path = join(korvi.desktop.root, "zed-opened");
+      return existsSync(path) ? readFileSync(path, "utf8") : "";
+    };
     await korvi.press("Chats");
     await korvi.press("History");
     await korvi.sees("No app is known for any chat yet.");
@@ -317,13 +413,27 @@ test.each(looks)(
     await korvi.click(`//*[@class="chats-chips"]//button[normalize-space()="garden"]`);
     await korvi.press(`More for ${isolated("garden")}`);
     await korvi.click(`//*[@role="menu"]//button[@role="menuitem" and normalize-space()="Open in ${isolated("Zed")}"]`);
-    await korvi.sees("This build of Korvi can't open a folder in another app.");
-    await korvi.screenshot(`bundled-open-in-refused-${look}`);
+    await expect.poll(zedOpened).toBe(`${folders.garden} ${folders.garden}\n`);
+
+    // An app's page opens the app, or says why it can't.
+    await korvi.press("Home");
+    await korvi.press("Chats");
+    await korvi.press("Zed");
+    await korvi.press("Details");
+    await korvi.press("Open");
+    await expect.poll(zedOpened).toMatch(/\n\/\S+ \n$/);
+    await korvi.click(`//button[contains(@class, "head-back")]`);
+    await korvi.press("Quillon");
+    await korvi.press("Details");
+    await korvi.press("Open");
+    await korvi.sees("Korvi can't start Quillon on this computer: no desktop entry starts it, and it isn't running.");
+    await korvi.screenshot(`bundled-open-refused-${look}`);
+    await korvi.click(`//button[contains(@class, "head-back")]`);
 
     await korvi.press("Settings");
     await korvi.press("Passport");
     for (const row of ["Apps", "Chat sharing", "What’s Saved", "Backup"]) await korvi.sees(row);
-    await korvi.sees("Kept on this Mac");
+    await korvi.sees("Kept on this computer");
     await korvi.screenshot(`bundled-passport-${look}`);
     await korvi.press("Chat sharing");
     await korvi.sees("Claude Code and Codex, carrying on each other’s work");

@@ -26,7 +26,7 @@ test("Deutsch chosen in Settings › Language rewrites the page and stays, and E
   const english = await korvi.text();
 
   await korvi.click(languageRow);
-  await korvi.sees("Match the Mac");
+  await korvi.sees("Match the system");
   await korvi.screenshot("language");
   await korvi.press("Deutsch");
   // Shown only once its table has come.
@@ -63,6 +63,6 @@ test("the Language section in the dark", async () => {
   await expect.poll(() => korvi.page.evaluate("return document.querySelector('main') !== null")).toBe(true);
   await openSettings(korvi);
   await korvi.click(languageRow);
-  await korvi.sees("Match the Mac");
+  await korvi.sees("Match the system");
   await korvi.screenshot("language-dark");
 });

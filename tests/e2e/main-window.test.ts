@@ -45,11 +45,11 @@ test("a permission changed in Settings is in policy.json, and stays chosen", asy
   await korvi.keys("Escape");
 
   await korvi.press("Settings");
-  await korvi.press("This Mac");
+  await korvi.press("This computer");
   await korvi.sees("How much it takes on");
   await korvi.press("More");
   await expect.poll(() => rules().maxConcurrency).toBe(3);
-  await korvi.screenshot("settings-this-mac");
+  await korvi.screenshot("settings-this-computer");
 });
 
 test("a run under way shows in Activity, and stops when asked to", async () => {
@@ -109,6 +109,9 @@ const pairedIds = (desktop: Desktop) =>
 
 test("the account menu pauses and resumes the machine, and an app's page unpairs it", async () => {
   const { korvi, desktop } = await start();
+  // The README's pictures of the home, in the light and in the dark.
+  await korvi.sees("Your apps");
+  await korvi.screenshot("home");
   // With no update waiting, the home's own actions hold the pause too.
   await korvi.click(`//*[contains(@class, "ch-acts")]//button[@data-act="pause"]`);
   await korvi.sees("Pause Korvi?");
@@ -116,6 +119,7 @@ test("the account menu pauses and resumes the machine, and an app's page unpairs
   await korvi.screenshot("home-actions-light");
   await korvi.page.evaluate("localStorage.setItem('korvi.clean.dark', 'on'); location.reload()");
   await korvi.sees("Your apps");
+  await korvi.screenshot("home-dark");
   await korvi.screenshot("home-actions-dark");
   await korvi.page.evaluate("localStorage.removeItem('korvi.clean.dark'); location.reload()");
   await korvi.press("Account");
@@ -138,7 +142,7 @@ test("the account menu pauses and resumes the machine, and an app's page unpairs
   await expect.poll(() => pairedIds(desktop)).toEqual(["pellary", "fieldnotes"]);
 });
 
-test("the window folds to half and back, and disconnecting this Mac ends on the gone screen", async () => {
+test("the window folds to half and back, and disconnecting this computer ends on the gone screen", async () => {
   const { korvi, desktop } = await start();
   await korvi.press("Fold to half");
   await expect.poll(() => korvi.window()).toMatchObject({ size: "400 by 366" });
@@ -148,11 +152,11 @@ test("the window folds to half and back, and disconnecting this Mac ends on the 
 
   await korvi.press("Account");
   await korvi.press("Settings");
-  await korvi.press("This Mac");
-  await korvi.press("Disconnect this Mac");
-  await korvi.sees("Disconnect this Mac?");
+  await korvi.press("This computer");
+  await korvi.press("Disconnect this computer");
+  await korvi.sees("Disconnect this computer?");
   await korvi.press("Disconnect");
-  await korvi.sees("This Mac is disconnected");
+  await korvi.sees("This computer is disconnected");
   await korvi.screenshot("gone");
   expect(pairedIds(desktop)).toEqual([]);
 });
@@ -183,12 +187,12 @@ test("each page opens, and its back button leads back", async () => {
 
   await korvi.press("Activity");
   await row(korvi, "Write the onboarding checklist");
-  await korvi.sees("On your Mac");
+  await korvi.sees("On your computer");
   await row(korvi, "Refused");
   await korvi.sees("What was asked");
   await korvi.screenshot("request");
   await korvi.press("Activity");
-  await korvi.sees("On your Mac");
+  await korvi.sees("On your computer");
   await korvi.press("Back");
   await korvi.sees("Failed");
 

@@ -45,7 +45,7 @@ test("facts waiting are kept and dropped, and the passport is restored from its 
   expect(ids(read("passport.json").facts)).toContain("fact-r3m8");
   await korvi.sees("1 waiting for you");
 
-  // The backup was made before that fact was kept: restoring it asks to replace what this Mac has now.
+  // The backup was made before that fact was kept: restoring it asks to replace what this computer has now.
   await korvi.press("Backup");
   await korvi.sees("Encrypted backup");
   await openRestore(korvi);

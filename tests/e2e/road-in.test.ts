@@ -60,7 +60,7 @@ test("a new machine signs in by e-mail code and goes through the onboarding", as
 test("with the bundled worker and no AI, a newcomer still gets through, and a pairing says that it failed", async () => {
   const desktop = await Desktop.start();
   const korvi = await Korvi.start(desktop);
-  await korvi.sees("No AI on this Mac yet");
+  await korvi.sees("No AI on this computer yet");
   await korvi.screenshot("no-ai");
   await korvi.press("Skip");
   await korvi.press("Start using Korvi");
@@ -76,7 +76,7 @@ test("with the bundled worker and no AI, a newcomer still gets through, and a pa
 test("the link that starts the program shows its request, and ends connected", async () => {
   const { korvi, worker, rules } = await start(signedIn({ pairing: "wait" }), [link({ nonce, want: "claude" })]);
   await korvi.sees("Let Notes use your AI?");
-  await korvi.sees("Your 2 AIs on this Mac");
+  await korvi.sees("Your 2 AIs on this computer");
   await korvi.screenshot("request");
   await korvi.press("Allow");
   await korvi.sees("Connecting Notes");

@@ -120,7 +120,7 @@ test("on the bundled worker, the tour's offer waits for the sheet that was open 
   const desktop = await Desktop.start();
   desktop.installSystemPrograms("ps", "sh");
   const korvi = await Korvi.start(desktop);
-  await korvi.sees("No AI on this Mac yet");
+  await korvi.sees("No AI on this computer yet");
   await korvi.press("Skip");
   await korvi.press("Start using Korvi");
   await korvi.sees("Add your first AI");

@@ -40,7 +40,7 @@ async function fromMenu(korvi: Korvi, item: string) {
 
 /** What each stop rings, found as a person would point at it. */
 const ringed: Record<string, string> = {
-  "Your Mac": "document.querySelector('.banner .nx-chip')",
+  "Your computer": "document.querySelector('.banner .nx-chip')",
   "This week": "document.querySelector('.rv-fig')",
   "Your AIs": "document.querySelector('.rv-pill-head')",
   "Each one’s limits": "document.querySelector('[data-tour=ais]')",

@@ -1,7 +1,7 @@
 // The real Codex command line, installed from npm by the Makefile, talking to a model stub on loopback.
 //
 // The stub speaks the streamed responses interface: every question gets one short answer, its token counts, and the
-// plan limits in the headers that Codex records in its session files.
+// plan's limits in the headers that Codex records in its session files.
 import { execFile } from "node:child_process";
 import { once } from "node:events";
 import { existsSync, mkdirSync, symlinkSync, writeFileSync } from "node:fs";
@@ -14,17 +14,38 @@ import { type Desktop, projectFolder } from "./desktop.ts";
 const installed = join(projectFolder, "build/ai-tools/node_modules/.bin/codex");
 export const answer = "Hello there.";
 
-const limitHeaders = {
-  "x-codex-primary-used-percent": "25",
-  "x-codex-primary-window-minutes": "300",
-  "x-codex-primary-reset-after-seconds": "3600",
-  "x-codex-secondary-used-percent": "40",
-  "x-codex-secondary-window-minutes": "10080",
-  "x-codex-secondary-reset-after-seconds": "86400",
-};
+interface LimitWindow {
+  usedPercent: number;
+  windowMinutes: number;
+  resetAfterSeconds: number;
+}
+
+/** The plan's limits that the stub's replies carry. Changed in place, they hold from the next reply on. */
+export interface PlanLimits {
+  primary: LimitWindow;
+  secondary: LimitWindow;
+}
+
+export const planLimits = (): PlanLimits => ({
+  primary: { usedPercent: 25, windowMinutes: 300, resetAfterSeconds: 3600 },
+  secondary: { usedPercent: 40, windowMinutes: 10080, resetAfterSeconds: 86400 },
+});
+
+/** Codex records the reset's time only from the header that names it. */
+function limitHeaders(limits: PlanLimits) {
+  const now = Math.floor(Date.now() / 1000);
+  return Object.fromEntries(
+    Object.entries(limits).flatMap(([name, window]: [string, LimitWindow]) => [
+      [`x-codex-${name}-used-percent`, String(window.usedPercent)],
+      [`x-codex-${name}-window-minutes`, String(window.windowMinutes)],
+      [`x-codex-${name}-reset-after-seconds`, String(window.resetAfterSeconds)],
+      [`x-codex-${name}-reset-at`, String(now + window.resetAfterSeconds)],
+    ]),
+  );
+}
 
 /** Starts the stub, which ends with the test, and gives its address. */
-export async function startModelStub(): Promise<string> {
+export async function startModelStub(limits = planLimits()): Promise<string> {
   const server = createServer((request, response) => {
     request.resume().on("end", () => {
       if (request.method !== "POST" || !request.url?.endsWith("/responses")) {
@@ -32,7 +53,7 @@ export async function startModelStub(): Promise<string> {
         response.end();
         return;
       }
-      response.writeHead(200, { "content-type": "text/event-stream", ...limitHeaders });
+      response.writeHead(200, { "content-type": "text/event-stream", ...limitHeaders(limits) });
       const send = (type: string, data: object) =>
         response.write(`event: ${type}\ndata: ${JSON.stringify({ type, ...data })}\n\n`);
       const item = {

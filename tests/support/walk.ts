@@ -29,16 +29,26 @@ interface News {
 
 /** Refusals that the README's "What it doesn't do" owns up to: the sentence, and the README's words for it. */
 const owned: [RegExp, string][] = [
-  [/^There is no account to sign out of/, "sign out"],
   [/^Backup needs the Korvi service/, "back up"],
   [/^This build of Korvi can't share chats between Claude Code and Codex/, "share chats between Claude Code and Codex"],
-  [/^This build of Korvi can carry that chat on only in/, "carry one over to another AI"],
 ];
 /** Sentences that come as a refusal but are the person's instructions, as the window means them. */
-const hints = ["Open chrome://inspect/#remote-debugging in Chrome to turn it on."];
+const hints = [
+  "Open chrome://inspect/#remote-debugging in Chrome to turn it on.",
+  // The walk's machine has Codex alone, and every chat may be carried over to Claude Code too.
+  "Claude Code isn't installed on this computer: install it first.",
+];
 
-/** Not pressed: Quit ends the program, and a language reloads the panel in other words; their own tests cover them. */
-const unpressed = [/^(button|menuitem): Quit/, /^\w+: (Italiano|Español|Français|Deutsch|日本語|简体中文)$/];
+/**
+ * Not pressed: Quit ends the program, a language reloads the panel in other words, and signing out (or switching the
+ * account, which signs out first) keeps the window on the sign-in screen for the rest of the walk; their own tests
+ * cover them.
+ */
+const unpressed = [
+  /^(button|menuitem): Quit/,
+  /^\w+: (Italiano|Español|Français|Deutsch|日本語|简体中文)$/,
+  /^(button|menuitem): (Sign out|Switch account)$/,
+];
 
 const elsewhere = /^button: (Home|Activity|Chats|Explore|Search|Settings)$/;
 const signature = ({ place, controls }: State) => `${place}\n${[...controls].sort().join("\n")}`;

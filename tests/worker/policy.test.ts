@@ -14,7 +14,13 @@ test("a new home gets a work folder, and the balanced preset in a file that the 
   const path = machine.path("home/.korvi/policy.json");
 
   for (const { policy } of await Promise.all([machine.probe(), machine.probe()]))
-    expect(policy).toMatchObject({ ...balanced, path, roots: [machine.path("home/.korvi/work")], maxConcurrency: 1 });
+    expect(policy).toMatchObject({
+      ...balanced,
+      path,
+      roots: [machine.path("home/.korvi/work")],
+      maxConcurrency: 1,
+      keepChats: "ask",
+    });
   expect(JSON.parse(readFileSync(path, "utf8"))).toMatchObject(balanced);
   expect(readdirSync(machine.path("home/.korvi"))).toEqual(["policy.json", "work"]);
 });

@@ -211,7 +211,7 @@ test("a chat carried on in an app stays there, and the app's chats move to anoth
   ]);
   expect(await passport(korvi, "t3-copy", "count", "--from", "/home/maya/work/pellary")).toEqual({ count: 6 });
   expect(await korvi.refusal("passport", "continue", "nothing", "--runtime", "codex")).toBe(
-    "That chat isn't on this Mac any more.",
+    "That chat isn't on this computer any more.",
   );
 });
 
@@ -246,7 +246,7 @@ test("a chat is shared with a paired app and taken back, and the index's switche
   await share("off", "tarnel");
   expect(await shares()).toEqual(["pellary", "tarnel"]);
   expect(await korvi.refusal("passport", "thread-share", "th-release-notes", "--into", "brindle", "--to", "read")).toBe(
-    "This Mac isn't paired with brindle.",
+    "This computer isn't paired with brindle.",
   );
 
   await passport(korvi, "threads-lock", "off");
@@ -272,7 +272,7 @@ test("the coding agents and their switches", async () => {
     passport: { agents: [{ runtime: "codex", name: "Codex", present: false, connected: false }] },
   });
   expect(await absent.refusal("passport", "connect", "codex")).toBe(
-    "Codex isn't on this Mac, so there is nothing to connect.",
+    "Codex isn't on this computer, so there is nothing to connect.",
   );
 });
 
@@ -316,7 +316,9 @@ test("services are connected by name or by address, and disconnected", async () 
   expect
     .soft(await korvi.refusal("connections", "connect", "https://x"))
     .toBe("That address doesn't lead to a server Korvi can reach.");
-  expect.soft(await korvi.refusal("connections", "disconnect", "trellis")).toBe("That connection isn't on this Mac.");
+  expect
+    .soft(await korvi.refusal("connections", "disconnect", "trellis"))
+    .toBe("That connection isn't on this computer.");
 });
 
 test("a scenario makes one passport word refuse, and a word it doesn't know is refused", async () => {

@@ -71,15 +71,12 @@ test.each([
   ["login --no-browser --broker https://broker.example --pair-nonce n", "Pairing was declined"],
   ["", "Serving apps needs"],
   ["forget --app a", "Pairing needs"],
-  ["signout", "There is no account"],
   ["skills import notes", "Lending"],
   ["connections connect mail", "Lending"],
   ["passport backup on", "Backup needs"],
   ["passport thread-share t --into a --to read", "Sharing"],
   ["passport connect codex", "This build of Korvi can't share chats between Claude Code and Codex"],
   ["passport live-sync on", "This build of Korvi can't share chats"],
-  ["passport open-in --from /home/a/src --in-app /Applications/Zed.app", "This build of Korvi can't open a folder"],
-  ["passport keep-trim", "This build of Korvi can't"],
   ["constructor", "This build of Korvi can't"],
 ])("refuses %j in one sentence", async (words, beginning) => {
   const { code, stdout, stderr } = await new Machine().run(...words.split(" ").filter(Boolean));

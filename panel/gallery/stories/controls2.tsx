@@ -293,7 +293,7 @@ export default {
         ]}
         onOpen={none}
       />
-      <SettingsIndex title="This Mac" rows={[{ page: "machine", value: "ada-laptop" }]} onOpen={none} split>
+      <SettingsIndex title="This computer" rows={[{ page: "machine", value: "ada-laptop" }]} onOpen={none} split>
         <SettingsRow icon={settingsSections.account.icon} name="Sign out" danger onPick={none} />
       </SettingsIndex>
     </Window>

@@ -146,7 +146,7 @@ const base = (ais: HomeAi[]): CleanHomeProps => ({
   used: true,
   state: { text: "Ready", tone: "ok" },
   face: <span translate={false}>A</span>,
-  owner: { name: "Ada Lovelace", email: "This Mac is ready" },
+  owner: { name: "Ada Lovelace", email: "This computer is ready" },
   menu,
   defaultAi: "claude-code",
   pause: { id: "pause", label: "Pause", onPick: none },

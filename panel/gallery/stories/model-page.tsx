@@ -121,7 +121,7 @@ const llamas = [
   result("llama3.2:1b", "For the oldest laptops"),
   result("llama3.2:3b", "Tiny, quick, surprisingly good"),
   result("llama3.1:8b", "The one to start with"),
-  result("llama3.3:70b", "Meta's largest, for big Macs"),
+  result("llama3.3:70b", "Meta's largest, for big computers"),
 ];
 const coders = [
   result("qwen2.5-coder:1.5b", "Code help on any laptop"),

@@ -110,7 +110,7 @@ const cloud: CleanAiPageProps = {
   onModels: none,
   effortLevels: levels,
   onEfforts: none,
-  permissions: "What it can do on this Mac",
+  permissions: "What it can do on this computer",
   onPermissions: none,
   account: "ada@example.com",
   onSignOut: none,
@@ -183,7 +183,7 @@ const localModels = [
 const local: Partial<CleanAiPageProps> = {
   kind: "ollama",
   name: "Ollama",
-  plan: "Open models, on this Mac",
+  plan: "Open models, on this computer",
   facts: [
     { figure: 3, label: "Models" },
     { figure: 9, label: "Tasks" },
@@ -218,7 +218,7 @@ const mine: MyAi[] = [
     trouble: false,
   },
   { id: "codex", kind: "codex", name: "Codex CLI", sub: "Plus", week: 18, value: "Ready", trouble: false },
-  { id: "ollama", kind: "ollama", name: "Ollama", sub: "On this Mac", value: "Free", trouble: false },
+  { id: "ollama", kind: "ollama", name: "Ollama", sub: "On this computer", value: "Free", trouble: false },
   { id: "gemini@work", kind: "gemini", name: "Gemini", sub: "Work", value: "Signed out", trouble: true },
 ];
 
@@ -331,7 +331,7 @@ export default {
   "run-done": run({}),
   "run-failed": run({
     state: "failed",
-    error: "Claude Code stopped: the folder ~/Work/notes isn't one this Mac lets apps use.",
+    error: "Claude Code stopped: the folder ~/Work/notes isn't one this computer lets apps use.",
     took: "2m",
   }),
   "run-running": run({

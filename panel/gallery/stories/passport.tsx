@@ -227,7 +227,7 @@ const today = new Date();
 today.setHours(9, 41, 0, 0);
 
 const refusal =
-  "Error: this Mac already has a passport with 14 facts. Restore with --replace to put the backup in its place.";
+  "Error: this computer already has a passport with 14 facts. Restore with --replace to put the backup in its place.";
 
 export default {
   "facts-waiting": () => (

@@ -55,8 +55,8 @@ describe("words", () => {
     [{ authenticated: false }, "Signed out"],
     [{ costClass: "user-hardware" }, "Runs on this computer"],
     [{}, ""],
-    [{ installed: false, foundHere: "1.2" }, "On this Mac · v1.2"],
-    [{ installed: false, foundHere: "" }, "On this Mac"],
+    [{ installed: false, foundHere: "1.2" }, "On this computer · v1.2"],
+    [{ installed: false, foundHere: "" }, "On this computer"],
     [{ installed: false, known: null }, "Not on this machine"],
   ] as [Partial<AiEntry>, string][])("state line of %o", (facts, line) => {
     expect(stateLine({ ...entry(), ...facts })).toBe(line);

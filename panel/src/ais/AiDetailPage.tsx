@@ -85,8 +85,8 @@ export function stateLine(ai: AiEntry): string {
     if (ai.authenticated === false) return ai.notSetUp ? "Not set up" : "Signed out";
     return ai.costClass === "user-hardware" ? "Runs on this computer" : "";
   }
-  if (ai.foundHere != null) return `On this Mac${ai.foundHere ? ` · v${ai.foundHere}` : ""}`;
-  if (ai.known && !ai.known.supported) return "Not on this Mac";
+  if (ai.foundHere != null) return `On this computer${ai.foundHere ? ` · v${ai.foundHere}` : ""}`;
+  if (ai.known && !ai.known.supported) return "Not on this computer";
   return ai.known?.blurb ?? "Not on this machine";
 }
 
@@ -269,7 +269,7 @@ function MainCard({ ai }: { ai: AiEntry }) {
     body = (
       <div class="nb-week">
         <span class="nb-figure is-still">{ai.models.length}</span>
-        <span class="nb-words">{ai.models.length === 1 ? "model on this Mac" : "models on this Mac"}</span>
+        <span class="nb-words">{ai.models.length === 1 ? "model on this computer" : "models on this computer"}</span>
         <span class="nb-reset">Free</span>
       </div>
     );
@@ -731,7 +731,11 @@ function SkyPage(props: AiDetailPageProps & { open: Open; setOpen: (open: Open) 
           ai.choosesModel && (
             <p class="ai-sky-week">
               <span>
-                {count === 0 ? "No models yet" : count === 1 ? "1 model on this Mac" : `${count} models on this Mac`}
+                {count === 0
+                  ? "No models yet"
+                  : count === 1
+                    ? "1 model on this computer"
+                    : `${count} models on this computer`}
               </span>
               {onGetModels && (
                 <button type="button" class="btn" onClick={onGetModels}>

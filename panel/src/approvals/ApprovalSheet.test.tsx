@@ -30,7 +30,7 @@ test.each<[Kind, string, unknown, string, string[]]>([
     "consent",
     "",
     { tools: [{ text: "Open your browser" }] },
-    "Let \u2068Notes\u2069 do more on this Mac?",
+    "Let \u2068Notes\u2069 do more on this computer?",
     ["Allow", "Don’t allow"],
   ],
   [

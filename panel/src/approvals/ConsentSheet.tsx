@@ -42,7 +42,7 @@ function skillRow(skill: Fields) {
 
 function connectionRow(connection: Fields) {
   const name = connectionName(connection);
-  const account = <Said text={proseOf(connection.account)} or="Signed in on this Mac" />;
+  const account = <Said text={proseOf(connection.account)} or="Signed in on this computer" />;
   return (
     <Row mark={<Initial name={name} />} note={writes(connection) ? "Asks you before each change" : account}>
       {writes(connection) ? `Make changes in ${isolated(name)}` : `Read your ${isolated(name)}`}
@@ -104,7 +104,7 @@ export function ConsentSheet({ request, queue, onAnswer }: SheetProps) {
 
   // The app's words for what it wants stay out of our sentence, in the list below it.
   if (tools.length > 0 && tools.length === rows.length) {
-    const title = app ? `Let ${isolated(app)} do more on this Mac?` : "Let this app do more on this Mac?";
+    const title = app ? `Let ${isolated(app)} do more on this computer?` : "Let this app do more on this computer?";
     return (
       <ApprovalFrame {...frame} figure={<LinkIcon />} title={title}>
         <p class="fr-lede">It asked for this in a task. Without it, the task goes on as chat.</p>

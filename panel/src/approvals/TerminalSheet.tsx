@@ -28,7 +28,7 @@ export function TerminalSheet({ request, queue, onAnswer }: SheetProps) {
       <p class="fr-lede">
         {command !== null
           ? "Nothing runs until you answer. Closing counts as a no."
-          : "Commands typed into its terminals would run on this Mac without coming here first, until you switch back to Ask first. Closing counts as a no."}
+          : "Commands typed into its terminals would run on this computer without coming here first, until you switch back to Ask first. Closing counts as a no."}
       </p>
       {command !== null && (
         <Subject label={folder && <Verbatim text={placeText(folder)} />}>

@@ -89,6 +89,15 @@ describe("the empty screen", () => {
     expect(screen.getByRole("status", { name: "Thinking" })).not.toBeNull();
   });
 
+  test("with no AI to ask, it says so and offers nothing to press", async () => {
+    const { onSend } = open({ ais: [], first: "What is new?" });
+    await frame();
+    expect(screen.getByText("None of the AIs on this computer can answer a quick ask.")).not.toBeNull();
+    expect(screen.queryByRole("button", { name: "I want to build with Korvi" })).toBeNull();
+    expect(input().disabled).toBe(true);
+    expect(onSend).not.toHaveBeenCalled();
+  });
+
   test("a first question is sent once, as the view opens", async () => {
     const { onSend, last } = open({ first: "  What is new?  " });
     await frame();

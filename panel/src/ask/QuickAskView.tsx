@@ -101,7 +101,9 @@ function EmptyHead({ ais }: { ais: readonly AskAi[] }) {
         {tile(right, "right")}
       </div>
       <h2 class="qa-title">Ask anything</h2>
-      <p class="qa-lede">On the plan you have.</p>
+      <p class="qa-lede">
+        {ais.length > 0 ? "On the plan you have." : "None of the AIs on this computer can answer a quick ask."}
+      </p>
     </header>
   );
 }
@@ -232,25 +234,27 @@ export function QuickAskView({ ais, runtimes, first, onSend, onTerminal, carryOn
         {empty && (
           <div class="qa-start">
             <EmptyHead ais={ais} />
-            <div class="qa-suggest">
-              {suggestions.map((suggestion, at) => {
-                const Icon = suggestionIcons[at] ?? PlusIcon;
-                return (
-                  <button
-                    key={suggestion}
-                    type="button"
-                    class="qa-suggestion"
-                    style={{ "--i": at }}
-                    onClick={() => send(suggestion)}
-                  >
-                    <span class="ce-disc qa-disc">
-                      <Icon />
-                    </span>
-                    {suggestion}
-                  </button>
-                );
-              })}
-            </div>
+            {answering && (
+              <div class="qa-suggest">
+                {suggestions.map((suggestion, at) => {
+                  const Icon = suggestionIcons[at] ?? PlusIcon;
+                  return (
+                    <button
+                      key={suggestion}
+                      type="button"
+                      class="qa-suggestion"
+                      style={{ "--i": at }}
+                      onClick={() => send(suggestion)}
+                    >
+                      <span class="ce-disc qa-disc">
+                        <Icon />
+                      </span>
+                      {suggestion}
+                    </button>
+                  );
+                })}
+              </div>
+            )}
           </div>
         )}
         <div class="qa-bar">
@@ -261,6 +265,7 @@ export function QuickAskView({ ais, runtimes, first, onSend, onTerminal, carryOn
             value={typed}
             placeholder={empty ? "Ask anything" : "Ask a follow-up"}
             aria-label="Your question"
+            disabled={!answering}
             onInput={onInput}
             onKeyDown={onKeyDown}
           />

@@ -3,6 +3,7 @@ import {
   type AskAi,
   type AskRuntime,
   answeringAi,
+  askableAis,
   askChoice,
   askMachine,
   askOptions,
@@ -64,6 +65,33 @@ test.each([
   ["the first AI when the runtime is no longer offered", { model: "x", runtime: "gone" }, "ollama"],
 ])("the answering AI is %s", (_, route, id) => {
   expect(answeringAi([ai("ollama"), ai("claude-code@work"), ai("codex")], route)?.id).toBe(id);
+});
+
+test("only AIs that are signed in, up to date and not refused by the worker are offered", () => {
+  const installed = (id: string, more: { authenticated?: boolean | null; updateTo?: string | null } = {}) => ({
+    ...ai(id),
+    authenticated: null,
+    updateTo: null,
+    ...more,
+  });
+  const offered = askableAis(
+    [
+      installed("claude-code", { authenticated: true }),
+      installed("codex", { authenticated: false }),
+      installed("gemini", { updateTo: "0.80.0" }),
+      installed("cursor-agent"),
+      installed("copilot"),
+      installed("scripted"),
+    ],
+    [
+      { id: "claude-code", quickAsk: true },
+      { id: "cursor-agent", quickAsk: false },
+      { id: "copilot", quickAsk: true },
+      // A worker that does not say whether it can.
+      { id: "scripted" },
+    ],
+  );
+  expect(offered).toEqual([ai("claude-code"), ai("copilot"), ai("scripted")]);
 });
 
 test("with no AI, nobody answers; with no Claude Code, Fast goes to the first", () => {

@@ -26,6 +26,20 @@ export interface AskAi {
 
 export type AskRuntime = Pick<Runtime, "id" | "displayName" | "models" | "costClass"> & { account?: string | null };
 
+/**
+ * The AIs that a quick ask may go to: installed, not signed out, up to date, and not among those that the worker says
+ * it cannot ask. A worker that does not say is left to try.
+ */
+export function askableAis(
+  installed: readonly (AskAi & { authenticated: boolean | null; updateTo: string | null })[],
+  runtimes: readonly Pick<Runtime, "id" | "quickAsk">[],
+): AskAi[] {
+  const refused = new Set(runtimes.filter(({ quickAsk }) => quickAsk === false).map(({ id }) => id));
+  return installed
+    .filter((ai) => ai.authenticated !== false && !ai.updateTo && !refused.has(ai.id))
+    .map(({ id, name, installed }) => ({ id, name, installed }));
+}
+
 export interface QuickTurn extends AskTurn {
   /** The id of the AI that answers an AI turn. */
   ai?: string;

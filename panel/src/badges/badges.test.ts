@@ -128,7 +128,7 @@ describe("the month challenges", () => {
       ["month-2026-12", "December 20 days", "2026", "orange"],
       ["month-2026-11", "November 20 days", "2026", "pink"],
     ]);
-    expect(months[0]?.about).toBe("Your Mac on for your apps on twenty days of January.");
+    expect(months[0]?.about).toBe("Your computer on for your apps on twenty days of January.");
   });
 
   it("count the days of the month in local time, each once", () => {

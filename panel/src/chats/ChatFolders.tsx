@@ -117,7 +117,7 @@ export function Tiles({ folders, chats, marks, busyKey, onFolder, onChat }: Tile
     );
   return (
     <>
-      {both ? [group("On this Mac", local), group("On the web", sites)] : group(null, folders)}
+      {both ? [group("On this computer", local), group("On the web", sites)] : group(null, folders)}
       {chats.length > 0 && (
         <ul class="chats-tiles">
           {chats.map((chat) => (

@@ -105,7 +105,7 @@ export function ChatHistory({ chats, onBack, onShowFile, onOpenChat }: Props) {
         </h2>
         {onShowFile && (
           <button type="button" class="btn" onClick={onShowFile}>
-            Show in Finder
+            Show in Files
           </button>
         )}
       </div>

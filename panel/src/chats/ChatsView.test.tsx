@@ -322,7 +322,7 @@ describe("the continue sheet", () => {
       movesOut: false,
       chats: [],
     };
-    const onOpenApp = vi.fn(() => Promise.reject(new Error("Opening another app is on the Mac only.")));
+    const onOpenApp = vi.fn(() => Promise.reject(new Error("Korvi can't open another app on this computer.")));
     view({
       chats: [chat("claude-code", "c", { from: "Editor" })],
       chatAt: "c",
@@ -333,7 +333,7 @@ describe("the continue sheet", () => {
     });
     fireEvent.click(screen.getByRole("button", { name: /^Editor/ }));
     expect(onOpenApp).toHaveBeenCalledWith("Editor", "/home/ada/src/ledger");
-    expect((await screen.findByRole("alert")).textContent).toBe("Opening another app is on the Mac only.");
+    expect((await screen.findByRole("alert")).textContent).toBe("Korvi can't open another app on this computer.");
   });
 
   test("Escape closes the sheet", () => {

@@ -58,8 +58,8 @@ export const noChats: Record<ChatRange, { in: (who: string) => string; coding: s
     title: "No chats in the last 30 days",
   },
   all: {
-    in: (who) => `No chats in ${who} on this Mac.`,
-    coding: "No chats with Claude Code or Codex on this Mac.",
+    in: (who) => `No chats in ${who} on this computer.`,
+    coding: "No chats with Claude Code or Codex on this computer.",
     title: "No chats yet",
   },
 };

@@ -41,7 +41,8 @@ export interface ChatsProps {
 export interface LocalAppsProps {
   localApps: LocalApp[] | null;
   onReadLocalApps(): void;
-  onOpenLocalApp(bundle: string): void;
+  /** Its refusal is the caller's to show. */
+  onOpenLocalApp(bundle: string): Promise<void>;
   /** Its refusal is the caller's to show. */
   onOpenAppNamed(name: string, folder?: string | null): Promise<void>;
   onReadAppIcons(names: string[]): Promise<Record<string, string>>;

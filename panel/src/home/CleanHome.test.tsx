@@ -260,7 +260,7 @@ test("a wallet row says Ready only of an AI that is ready", () => {
     "Claude CodeMax plan30%",
     "CodexReady80%",
     "GeminiSigned out",
-    "OllamaOn this MacFree",
+    "OllamaOn this computerFree",
   ]);
 });
 

@@ -82,8 +82,8 @@ test("what was asked, and what it did: only what can be opened is pressable", ()
   expect([refused.disabled, refused.dataset.refused]).toEqual([true, "true"]);
 });
 
-test("without a request or attachments there is no Asked, and without actions no On your Mac", () => {
+test("without a request or attachments there is no Asked, and without actions no On your computer", () => {
   page();
   expect(screen.queryByRole("heading", { name: "Asked" })).toBeNull();
-  expect(screen.queryByRole("heading", { name: "On your Mac" })).toBeNull();
+  expect(screen.queryByRole("heading", { name: "On your computer" })).toBeNull();
 });

@@ -153,7 +153,7 @@ export function CleanRunPage(props: CleanRunPageProps) {
         </CleanSection>
       )}
       {actions.length > 0 && (
-        <CleanSection title="On your Mac">
+        <CleanSection title="On your computer">
           <div class="ce-card">
             {actions.map((action) => (
               <button

@@ -9,7 +9,7 @@ import "./cleanWallet.css";
 
 function WalletRow({ ai, onOpen }: { ai: HomeAi; onOpen: (id: string) => void }) {
   // An AI in trouble is not "Ready": its value already says what is wrong.
-  const sub = ai.plan || (ai.free ? "On this Mac" : ai.trouble ? null : "Ready");
+  const sub = ai.plan || (ai.free ? "On this computer" : ai.trouble ? null : "Ready");
   const metered = ai.week != null && !ai.trouble;
   const word = ai.trouble || (ai.free ? "Free" : "Ready");
   return (

@@ -15,7 +15,7 @@ test("each language by its own name, never translated; the chosen one pressed, t
   render(<LanguagePicker />);
   const rows = screen.getAllByRole("button");
   expect(rows.map((row) => row.textContent)).toEqual([
-    "Match the MacDeutsch",
+    "Match the systemDeutsch",
     "English",
     "Italiano",
     "Español",
@@ -56,7 +56,7 @@ test("the Language row of the settings names the language shown", () => {
   expect(value()).toBe("Français");
 });
 
-test("a stored choice that is not a language is the Mac's own", async () => {
+test("a stored choice that is not a language is the system's own", async () => {
   for (const [stored, read] of [
     ["de", "de"],
     ["pt", "system"],

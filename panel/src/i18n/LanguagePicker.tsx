@@ -1,4 +1,4 @@
-// The Language section of the settings: the Mac's own language, or one of the seven.
+// The Language section of the settings: the system's own language, or one of the seven.
 import "../window/LookSettings.css";
 import type { ComponentChildren } from "preact";
 import { CheckIcon } from "../ui/icons.tsx";
@@ -45,7 +45,7 @@ export function LanguagePicker() {
       <div class="look-card">
         <ul aria-label="Language">
           <Row choice="system" chosen={chosen}>
-            <span class="look-name">Match the Mac</span>
+            <span class="look-name">Match the system</span>
             <OwnName id={systemLanguage()} className="look-value" />
           </Row>
           {languages.map(({ id }) => (

@@ -254,8 +254,8 @@ function SomethingElse({
       </div>
       {error && <Warning>{error}</Warning>}
       <p class="cx-note">
-        Your logins stay on this Mac, locked in your keychain. Apps only see the results of what you let them do, and
-        every change asks you first.
+        Your logins stay on this computer. Apps only see the results of what you let them do, and every change asks you
+        first.
       </p>
     </CleanSection>
   );
@@ -303,7 +303,7 @@ function ServiceDetail(props: Props & { entry: ServiceEntry }) {
                 <CheckIcon size={18} />
               </span>
             }
-            said={connected.account ? <span translate={false}>{connected.account}</span> : "Connected on this Mac"}
+            said={connected.account ? <span translate={false}>{connected.account}</span> : "Connected on this computer"}
             sub={changesLine(entry)}
             end={
               onDisconnect && (
@@ -339,7 +339,7 @@ function ServiceDetail(props: Props & { entry: ServiceEntry }) {
           )}
           <p class="cx-note">
             {entry.available
-              ? "You sign in on the service's own page. Your login stays on this Mac, and apps only see what you let them."
+              ? "You sign in on the service's own page. Your login stays on this computer, and apps only see what you let them."
               : "Signing in to this one needs Korvi registered with it first. It is not in this version yet."}
           </p>
         </div>
@@ -349,7 +349,7 @@ function ServiceDetail(props: Props & { entry: ServiceEntry }) {
         <CleanSection title="Who can use it">
           <div class="ce-card">
             {apps.length === 0 ? (
-              <CleanRow className="cx-empty" said="No apps are paired with this Mac yet." />
+              <CleanRow className="cx-empty" said="No apps are paired with this computer yet." />
             ) : (
               apps.map((app) => {
                 const level = appAccess(grant, app.id, connected.id);

@@ -41,15 +41,15 @@ function servingState({ runtimes, unusable, apps }: Status): MachineState {
   if (ais[0]) {
     const { id, displayName } = ais[0];
     const fix = { runtime: id, said: `Start ${displayName}`, start: true };
-    const reason = "Start it and apps can use this Mac again.";
+    const reason = "Start it and apps can use this computer again.";
     return { ...state("warn", `${displayName} isn’t running`, reason, "attention"), fix };
   }
   if (apps.length === 0) {
-    const reason = "Install Claude Code or Codex, or run Ollama, and apps can use this Mac.";
+    const reason = "Install Claude Code or Codex, or run Ollama, and apps can use this computer.";
     return state("warn", "No AI yet", reason, "attention");
   }
   const who = (apps.length === 1 && apps[0]?.name) || "Your apps";
-  return state("warn", "No AI on this Mac", `${who} can’t run until an AI is back on this Mac.`, "attention");
+  return state("warn", "No AI on this computer", `${who} can’t run until an AI is back on this computer.`, "attention");
 }
 
 export function machineState(status: Status | null, { starting = false } = {}): MachineState {

@@ -22,7 +22,8 @@ export interface LinkRequest {
 export interface SignInEvent {
   url?: string;
   userCode?: string;
-  site?: string;
+  /** Null from a worker that has no site to sign in on. */
+  site?: string | null;
   emailSent?: boolean;
   answerError?: string;
   error?: string;

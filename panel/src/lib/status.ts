@@ -69,6 +69,8 @@ export interface Runtime {
   running?: boolean;
   /** The program passes this on from the worker unchecked. */
   limits?: { windows?: LimitWindow[] } | null;
+  /** Whether the worker can put a quick ask to it; absent when the worker does not say. */
+  quickAsk?: boolean;
 }
 
 export interface Unusable {

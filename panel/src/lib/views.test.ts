@@ -10,7 +10,7 @@ import {
   sampleUnusable,
 } from "../../gallery/samples.ts";
 import { aiViews, missingAis, signInCommand } from "./ais.ts";
-import { machineState } from "./machine.ts";
+import { machineKind, machineState } from "./machine.ts";
 import { environmentsLabel, listingFor, pairedApps } from "./pairedApps.ts";
 import { weekSummary } from "./runs.ts";
 import type { Status } from "./status.ts";
@@ -33,11 +33,20 @@ test.each<[Partial<Status>, string, string]>([
   ],
   [{ unusable: [sampleUnusable("grok", "Grok", { notSetUp: true })] }, "Ready", "while it is awake"],
   [{ runtimes: [shell, sampleRuntime("ollama", "Ollama", { running: false })] }, "Ollama isn’t running", "Start it"],
-  [{ runtimes: [shell] }, "No AI on this Mac", "Fieldnotes can’t run"],
+  [{ runtimes: [shell] }, "No AI on this computer", "Fieldnotes can’t run"],
   [{ connected: false, lastLine: "[korvi] Reconnecting to wss://a in 12 s" }, "Can’t reach Korvi", "again in 12s."],
   [{ running: false }, "Restarting", "Nothing was lost"],
 ])("the machine's state: %#", (changes, text, reason) => {
   expect(machineState(sampleStatus(changes))).toMatchObject({ text, reason: expect.stringContaining(reason) });
+});
+
+test.each([
+  ["linux", "x86_64", "Linux machine"],
+  ["darwin", "arm64", "Apple silicon Mac"],
+  ["macos", "x86_64", "Mac"],
+  ["win32", "x86_64", "Windows PC"],
+])("a machine on %s %s is a %s: only a Mac is named so", (platform, arch, kind) => {
+  expect(machineKind(sampleStatus({ machine: { ...sampleStatus().machine, platform, arch } }))).toBe(kind);
 });
 
 test("AIs are those that are here, usable or not, and the catalogue's others are missing", () => {

@@ -25,7 +25,7 @@ export interface GuideProps {
 }
 
 export function CatalogueGuide(props: GuideProps) {
-  const { step, use, tier, onClose } = props;
+  const { step, use, tier, memory, onClose } = props;
   return (
     <CleanSheet className="mc-guide" label="Get started" onClose={onClose}>
       {step === "use" || !use ? (
@@ -54,8 +54,12 @@ export function CatalogueGuide(props: GuideProps) {
         </>
       ) : step === "memory" || tier === null ? (
         <>
-          <h2 class="mc-guide-title">How much memory does your Mac have?</h2>
-          <p class="mc-guide-line">In the Apple menu, About This Mac. Bigger models need more.</p>
+          <h2 class="mc-guide-title">How much memory does your computer have?</h2>
+          <p class="mc-guide-line">
+            {memory
+              ? `This computer has ${Math.round(gigabytesOf(memory))} GB. Bigger models need more.`
+              : "Bigger models need more."}
+          </p>
           <div class="mc-tiers">
             {memoryTiers.map((each, at) => (
               <button
@@ -105,7 +109,7 @@ function Pick({
       <p class="mc-guide-line">{joined(displaySize(pick), makerLine(pick), `runs well with ${gigabytes} GB`)}</p>
       {held ? (
         <button type="button" class="fr-go" data-focus onClick={onClose}>
-          It's on your Mac · Done
+          It's on your computer · Done
         </button>
       ) : being ? (
         <PullBar
@@ -124,7 +128,7 @@ function Pick({
           Something smaller and faster
         </button>
       )}
-      <p class="mc-note">It runs on this Mac. Nothing you ask leaves it.</p>
+      <p class="mc-note">It runs on this computer. Nothing you ask leaves it.</p>
     </>
   );
 }

@@ -78,7 +78,7 @@ export function FamilyCard({ name, models, memory, held, busy, onGet, onOpen, pu
   ) : held.has(model.id) ? (
     <span class="fam-held">
       <CheckIcon />
-      On this Mac
+      On this computer
     </span>
   ) : (
     <button
@@ -134,7 +134,7 @@ export function FamilyCard({ name, models, memory, held, busy, onGet, onOpen, pu
             {size ?? "—"}
           </span>
         )}
-        <span class="fam-estimate">{fits ? estimateText(estimate) : "Too big for this Mac"}</span>
+        <span class="fam-estimate">{fits ? estimateText(estimate) : "Too big for this computer"}</span>
       </div>
     </article>
   );

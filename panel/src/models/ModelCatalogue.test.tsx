@@ -75,7 +75,7 @@ describe("the catalogue", () => {
     expect(first?.textContent).toMatch(/^1.*someone · 12k pulls$/);
   });
 
-  test("marks what fits this Mac", async () => {
+  test("marks what fits this computer", async () => {
     await open({ memory: gigabytes(8) });
     press("See all Best for slow laptops");
     const rows = screen.getAllByRole("button", { name: "About SmolLM 2" });
@@ -135,6 +135,16 @@ describe("the guide", () => {
     expect(props.onPull).toHaveBeenCalledWith("ollama", "moondream:1.8b");
   });
 
+  test("the memory question names no menu, and says the figure that arrives after the sheet opened", async () => {
+    const { rerender, props } = await open({ memory: null });
+    press("Start");
+    fireEvent.click(guide().getByRole("button", { name: /Code/ }));
+    expect(guide().getByRole("heading").textContent).toBe("How much memory does your computer have?");
+    expect(guide().getByText("Bigger models need more.")).toBeTruthy();
+    rerender(<ModelCatalogue {...props} memory={gigabytes(32)} />);
+    expect(guide().getByText("This computer has 32 GB. Bigger models need more.")).toBeTruthy();
+  });
+
   test("with 64 GB it skips the memory question", async () => {
     await open({ memory: gigabytes(64) });
     press("Start");
@@ -147,7 +157,7 @@ describe("the guide", () => {
     const { rerender, props } = await open({ have: ["qwen2.5-coder:7b"] });
     press("Start");
     fireEvent.click(guide().getByRole("button", { name: /Code/ }));
-    expect(guide().getByRole("button", { name: "It's on your Mac · Done" })).toBeTruthy();
+    expect(guide().getByRole("button", { name: "It's on your computer · Done" })).toBeTruthy();
     rerender(
       <ModelCatalogue
         {...props}

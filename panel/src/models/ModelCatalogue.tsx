@@ -311,7 +311,7 @@ function Rail({ list, hero, holdsModels, getting, onStart }: RailProps) {
             ))}
           </span>
           <span class="mc-eyebrow">{holdsModels ? "Not sure which to get?" : "New to open models?"}</span>
-          <p class="mc-card-line">We'll pick one that fits your Mac</p>
+          <p class="mc-card-line">We'll pick one for your computer</p>
           <div class="mc-card-bar">
             <span class="mc-words">
               <b>Get started</b>

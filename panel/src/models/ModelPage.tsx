@@ -244,7 +244,8 @@ function Downloads({ options: answer, facts, props }: DownloadsProps) {
   const running = pullRunning(pull);
   const many = options.length > 1;
   const title = part === "all" && many ? "Sizes" : many ? "Ways to download it" : "Download";
-  const aside = quiet && memory ? `This Mac: ${memorySizeText(memory.total)}` : many ? String(options.length) : null;
+  const aside =
+    quiet && memory ? `This computer: ${memorySizeText(memory.total)}` : many ? String(options.length) : null;
   const tooBig = (option: ModelOption) =>
     !have.has(option.id) && diskFree !== null && option.size !== null && option.size > diskFree;
 
@@ -367,7 +368,7 @@ function Readme({ card, part }: { card: ModelCard; part: ModelPagePart }) {
 
 function Note({ memory }: { memory: Memory | null }) {
   const known = memory
-    ? ` This Mac has ${memorySizeText(memory.total)}, ${memorySizeText(memory.usable)} of it usable by the GPU.`
+    ? ` This computer has ${memorySizeText(memory.total)}, ${memorySizeText(memory.usable)} of it usable by the GPU.`
     : "";
   return <p class="mp-note">{`Smaller builds run on less and answer worse.${known}`}</p>;
 }

@@ -111,7 +111,9 @@ describe("the guide", () => {
   test("with 16 GB, Code goes straight to the 7B coder and offers only a smaller one", async () => {
     const { props } = await toPick("Code");
     const pick = within(screen.getByRole("region", { name: "Qwen 2.5 Coder" }));
-    expect(pick.getByText(/fits your Mac's/).textContent).toBe("Fast, reliable coding.7B · fits your Mac's 16 GB");
+    expect(pick.getByText(/fits your computer's/).textContent).toBe(
+      "Fast, reliable coding.7B · fits your computer's 16 GB",
+    );
     expect(pick.getByRole("button", { name: /Smaller and faster/ })).toBeTruthy();
     expect(pick.queryByRole("button", { name: /Bigger and smarter/ })).toBeNull();
     fireEvent.click(pick.getByRole("button", { name: "Get Qwen 2.5 Coder" }));
@@ -125,6 +127,14 @@ describe("the guide", () => {
       "Tiny, quick, surprisingly good.3B · small enough for most laptops",
     );
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("Llama 3.2");
+  });
+
+  test("the memory question names no menu, and says the figure once the status knows it", async () => {
+    const { rerender, props } = await toPick("Everyday", { memory: null });
+    const question = () => within(screen.getByRole("region", { name: "How much memory does your computer have?" }));
+    expect(question().queryByText(/This computer has/)).toBeNull();
+    rerender(<ModelShelf {...props} memory={gigabytes(32)} />);
+    expect(question().getByText("This computer has 32 GB.")).toBeTruthy();
   });
 
   test("a held pick is ready", async () => {

@@ -160,7 +160,7 @@ export function ModelShelf(props: ModelShelfProps) {
       {quietHome && !place.shelf && !have.length && (
         <div class="msf-start">
           <b>New to models?</b>
-          <p>Two questions and we'll pick one for your Mac.</p>
+          <p>Two questions and we'll pick one for your computer.</p>
           <button type="button" class="btn btn-go" onClick={openGuide}>
             Start
           </button>
@@ -379,9 +379,9 @@ function ShelfModel({ model, rank, getting }: { model: ModelResult; rank?: numbe
       {being ? (
         <PullRing pct={pullPercent(being)} onCancel={getting.onCancel} />
       ) : getting.have.includes(model.id) ? (
-        <span class="mc-held" title="On this Mac">
+        <span class="mc-held" title="On this computer">
           <CheckIcon size={16} />
-          <span class="vh">On this Mac</span>
+          <span class="vh">On this computer</span>
         </span>
       ) : (
         <button

@@ -27,7 +27,7 @@ export interface GuideProps {
 }
 
 export function ShelfGuide(props: GuideProps) {
-  const { step, use, tier, onStep } = props;
+  const { step, use, tier, memory, onStep } = props;
   if (step === "intro") return <Intro onStep={onStep} />;
   if (step === "use" || !use)
     return (
@@ -59,9 +59,9 @@ export function ShelfGuide(props: GuideProps) {
     );
   if (step === "memory" || tier === null)
     return (
-      <section class="msf-guide" aria-label="How much memory does your Mac have?">
-        <h2 class="mc-guide-title">How much memory does your Mac have?</h2>
-        <p class="mc-guide-line">It's under Apple menu › About This Mac.</p>
+      <section class="msf-guide" aria-label="How much memory does your computer have?">
+        <h2 class="mc-guide-title">How much memory does your computer have?</h2>
+        {memory && <p class="mc-guide-line">{`This computer has ${Math.round(gigabytesOf(memory))} GB.`}</p>}
         <div class="msf-memory">
           {memorySizes.map(({ tier: size, said }) => (
             <button key={size} type="button" class="msf-size" onClick={() => props.onTier(size)}>
@@ -85,9 +85,9 @@ export function ShelfGuide(props: GuideProps) {
 
 const memorySizes: { tier: MemoryTier; said: string }[] = [
   { tier: 8, said: "Most laptops" },
-  { tier: 16, said: "Many newer Macs" },
+  { tier: 16, said: "Many newer computers" },
   { tier: 32, said: "Pro machines" },
-  { tier: 64, said: "Studio and Max chips" },
+  { tier: 64, said: "Workstations" },
 ];
 
 function Pick({
@@ -114,7 +114,7 @@ function Pick({
         </span>
         <h2 class="mc-guide-title">{name} is ready</h2>
         <p class="mc-guide-line">
-          It's on your Mac now.
+          It's on your computer now.
           <br />
           Apps can use it straight away.
         </p>
@@ -131,7 +131,7 @@ function Pick({
   const size = displaySize(pick);
   const failure = pull?.model === pick.id ? pullFailure(pull) : null;
   const suits = memory
-    ? `fits your Mac's ${Math.round(gigabytesOf(memory))} GB`
+    ? `fits your computer's ${Math.round(gigabytesOf(memory))} GB`
     : tier === 8
       ? "small enough for most laptops"
       : `suits ${tier} GB of memory`;
@@ -233,7 +233,7 @@ function Intro({ onStep }: { onStep: (step: GuideStep | null) => void }) {
             ))}
             <StateGlyph kind="ready" size={64} />
           </div>
-          <h2 class="mc-guide-title">AI on your Mac</h2>
+          <h2 class="mc-guide-title">AI on your computer</h2>
           <p class="mc-guide-line">
             Models run on this computer.
             <br />

@@ -61,7 +61,7 @@ export function GetControl({ model, getting, dark }: { model: ModelResult; getti
     return (
       <span class={classes("mc-held", dark && "is-dark")}>
         <CheckIcon size={16} />
-        On this Mac
+        On this computer
       </span>
     );
   return (

@@ -183,7 +183,7 @@ test("a family shows the largest size that fits half the memory, and says which 
     "70B · Too big",
   ]);
   fireEvent.click(screen.getByRole("option", { name: "70B · Too big" }));
-  expect(screen.getByText("Too big for this Mac")).toBeTruthy();
+  expect(screen.getByText("Too big for this computer")).toBeTruthy();
   expect(screen.getByRole("button", { name: "Get Llama 70B" }).hasAttribute("disabled")).toBe(true);
 });
 
@@ -203,7 +203,7 @@ test("a family being pulled shows the pulled size with its ring; one held says s
   expect(onCancel).toHaveBeenCalledOnce();
 
   rerender(<Card held={new Set(["llama3.1:8b"])} />);
-  expect([screen.getByText("On this Mac"), screen.queryByRole("button", { name: /^Get/ })]).toEqual([
+  expect([screen.getByText("On this computer"), screen.queryByRole("button", { name: /^Get/ })]).toEqual([
     expect.anything(),
     null,
   ]);

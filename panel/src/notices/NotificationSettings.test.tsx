@@ -45,5 +45,5 @@ test("bare, busy and blocked: no heading, the chosen kinds held still, and the w
   expect(screen.queryByRole("heading")).toBeNull();
   expect(rows().map(([, id]) => id)).toEqual(["t-ntf-ask", "t-ntf-needs", "t-ntf-finished"]);
   expect(screen.getAllByRole("switch").every((toggle) => (toggle as HTMLButtonElement).disabled)).toBe(true);
-  expect(screen.getByText(/off in System Settings › Notifications, so nothing arrives/)).toBeTruthy();
+  expect(screen.getByText(/off in your desktop's settings, so nothing arrives/)).toBeTruthy();
 });

@@ -82,7 +82,7 @@ export function NotificationSettings({
       </div>
       <p class="ntf-note">
         {blocked
-          ? "Korvi's notifications are off in System Settings › Notifications, so nothing arrives until they're on."
+          ? "Korvi's notifications are off in your desktop's settings, so nothing arrives until they're on."
           : "Banners group by app. Nothing shows while you're screen sharing."}
       </p>
     </section>

@@ -33,7 +33,7 @@ const machine = (
 
 export function AccountScreen({
   title = "Create your account",
-  lede = "Your apps and rules follow you to any Mac.",
+  lede = "Your apps and rules follow you to any computer.",
   art,
   offered,
   email = "",

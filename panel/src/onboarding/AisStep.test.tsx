@@ -49,9 +49,9 @@ test("checking again ends 400 ms after the answer, even a refusal", async () => 
   fireEvent.click(screen.getByText("Check again"));
   await pass(0);
   await pass(399);
-  screen.getByText("Looking for AIs on this Mac…");
+  screen.getByText("Looking for AIs on this computer…");
   await pass(1);
-  screen.getByText("No AI on this Mac yet");
+  screen.getByText("No AI on this computer yet");
 });
 
 test("the closing screen leaves once, and its cover goes though no home screen comes", async () => {

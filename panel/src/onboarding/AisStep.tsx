@@ -48,8 +48,8 @@ function Found({ ais, status, setPolicy, applySettings, onNext }: AisStepProps &
       title="Bring your AI with you"
       lede={
         ais.length === 1
-          ? "Found on this Mac. Your apps can use it."
-          : "Found on this Mac. Your apps can use all of them."
+          ? "Found on this computer. Your apps can use it."
+          : "Found on this computer. Your apps can use all of them."
       }
       art={<Hive ais={ais.slice(0, mostAis)} />}
       next={{ onClick: setUp, busy }}
@@ -74,7 +74,7 @@ function NoneYet({ status, onRefresh, onNext }: AisStepProps) {
     const lede = (
       <span class="dia-looking" role="status">
         <span class="dia-spin" aria-hidden="true" />
-        Looking for AIs on this Mac…
+        Looking for AIs on this computer…
       </span>
     );
     return <Dialog {...frame} title="Bring your AI with you" lede={lede} />;
@@ -88,12 +88,12 @@ function NoneYet({ status, onRefresh, onNext }: AisStepProps) {
   const next = { label: "Check again", onClick: checkAgain, busy: checking };
   if (failed) {
     const lede = "Korvi couldn't look for AIs just now. Try again in a moment.";
-    return <Dialog {...frame} title="Couldn't check this Mac" lede={lede} next={next} />;
+    return <Dialog {...frame} title="Couldn't check this computer" lede={lede} next={next} />;
   }
 
   const names = status?.foundOnly.map(({ displayName }) => isolated(displayName)).join(", ");
   const lede = names
     ? `Found ${names}, which Korvi can't use yet. Install Claude Code, Codex or Ollama and sign in. Korvi keeps looking.`
     : "Install Claude Code, Codex or Ollama and sign in. Korvi keeps looking.";
-  return <Dialog {...frame} title="No AI on this Mac yet" lede={lede} next={next} />;
+  return <Dialog {...frame} title="No AI on this computer yet" lede={lede} next={next} />;
 }

@@ -50,13 +50,13 @@ const screens: Record<GuideStep, (app: string) => { progress: number; title: str
   ask: (app) => ({
     progress: 0.65,
     title: "Continue in your browser",
-    lede: `Go to a page you like, press ⌘J and ask ${app} something. Korvi sees it arrive.`,
+    lede: `Go to a page you like, press Ctrl+J and ask ${app} something. Korvi sees it arrive.`,
     button: "Waiting",
   }),
   working: (app) => ({
     progress: 0.85,
     title: `${app} is working`,
-    lede: "On your AI, on this Mac. Reading a page asks nobody: Korvi only asks before something invasive, like a folder on your Mac.",
+    lede: "On your AI, on this computer. Reading a page asks nobody: Korvi only asks before something invasive, like a folder on your computer.",
     button: "Working",
   }),
   done: (app) => ({

@@ -18,7 +18,7 @@ interface ClosingScreenProps {
 }
 
 function readyLine(ais: NamedAi[]): string {
-  if (ais.length === 0) return "Korvi is ready on this Mac";
+  if (ais.length === 0) return "Korvi is ready on this computer";
   const names = listInWords(ais.map(({ name }) => isolated(name)));
   return ais.length === 1 ? `${names} is ready for your apps` : `${names} are ready for your apps`;
 }

@@ -11,7 +11,7 @@ const title = () => screen.getByRole("heading").textContent;
 const stopped = [sampleRuntime("ollama", "Ollama", { running: false })];
 
 test.each([
-  ["3 AIs ready on this Mac", { runtimes: sampleRuntimes }, "Continue", "onDone", []],
+  ["3 AIs ready on this computer", { runtimes: sampleRuntimes }, "Continue", "onDone", []],
   [
     "Sign in to finish",
     { runtimes: stopped, unusable: [sampleUnusable("codex", "Codex")] },

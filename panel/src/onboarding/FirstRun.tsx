@@ -31,8 +31,8 @@ function LinkStep({ busy, onSignIn, onGoBack }: FirstRunProps) {
     <>
       <div class="fr-stage">
         <AccountHandOff />
-        <h1 class="fr-title">Link this Mac?</h1>
-        <p class="fr-lede">{`Sign in on ${serviceDomain}, and this Mac keeps its apps even after a reinstall.`}</p>
+        <h1 class="fr-title">Link this computer?</h1>
+        <p class="fr-lede">{`Sign in on ${serviceDomain}, and this computer keeps its apps even after a reinstall.`}</p>
       </div>
       <footer class="fr-foot">
         {onGoBack && (

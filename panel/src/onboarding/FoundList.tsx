@@ -107,7 +107,7 @@ export function FoundList(props: Findings & FoundActions) {
         />
       ))}
       {foundOnly.map((ai) => (
-        <Row key={ai.id} ai={ai} note="On this Mac · Korvi can't use it yet" />
+        <Row key={ai.id} ai={ai} note="On this computer · Korvi can't use it yet" />
       ))}
       {stopped.map((ai) => (
         <Row

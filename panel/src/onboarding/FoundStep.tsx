@@ -24,7 +24,7 @@ function verdict({ running, signedOut, stopped }: Findings): string[] {
   if (running.length > 0) {
     const shown = running[0]?.displayName;
     const name = shown ? isolated(shown) : "Your AI";
-    const title = running.length === 1 ? `${name} is ready` : `${running.length} AIs ready on this Mac`;
+    const title = running.length === 1 ? `${name} is ready` : `${running.length} AIs ready on this computer`;
     return [title, "Apps you approve can use them, by your rules. Nothing else can."];
   }
   if (signedOut.length > 0) return ["Sign in to finish", "Found, but signed out. Sign in, then check again."];

@@ -38,7 +38,7 @@ export function GuideArt({ step, appIcon }: { step: GuideStep; appIcon?: string 
             <FileIcon />
           </IconTile>
           {app}
-          <IconTile className="dia-guide-tile dia-guide-key">⌘J</IconTile>
+          <IconTile className="dia-guide-tile dia-guide-key">Ctrl+J</IconTile>
         </Fan>
       );
     case "working":

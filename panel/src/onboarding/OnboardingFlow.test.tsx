@@ -192,6 +192,22 @@ test.each<[Answers, string | undefined]>([
   expect(sent("sign_in_answer")).toEqual([]);
 });
 
+test("a worker with no site to sign in on refuses each provider at once, and takes an e-mail address", async () => {
+  const { emit, sent } = await onboard();
+  await emit("korvi://signin", { site: null });
+  await press("Continue with Google");
+  expect(alert()).toBe("Signing in with Google needs the Korvi service, which this build doesn't connect to.");
+  expect(sent("open_url")).toEqual([]);
+  await press("Other ways");
+  await press("GitHub");
+  expect(alert()).toBe("Signing in with GitHub needs the Korvi service, which this build doesn't connect to.");
+
+  type(screen.getByLabelText("Email"), "ada@example.com");
+  await press("Continue with email");
+  expect(sent("sign_in_answer")).toEqual([{ line: { email: "ada@example.com" } }]);
+  expect(alert()).toBeUndefined();
+});
+
 test("a silent worker is given up on, and one that gives a reason keeps it", async () => {
   const { emit } = await onboard();
   await press("Continue with Google", 20_000);

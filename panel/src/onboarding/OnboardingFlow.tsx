@@ -39,7 +39,7 @@ function isFresh({ status, signInOnly }: OnboardingFlowProps): boolean {
 
 const accountWords = ({ source, signInOnly }: OnboardingFlowProps): AccountWords => ({
   ...(source && {
-    lede: `${isolated(source.name)} uses the AI on this Mac. Sign in once to connect them.`,
+    lede: `${isolated(source.name)} uses the AI on this computer. Sign in once to connect them.`,
     art: <SourceArt app={source} />,
   }),
   ...(signInOnly && { title: "Welcome back", lede: "Sign in to Korvi. Your apps and AIs are already here." }),

@@ -1,6 +1,6 @@
 // The sign-in step's side of the conversation with the worker, for as long as the step shows.
 import type { SignInAnswer, SignInEvent } from "../lib/pairing.ts";
-import type { Provider } from "./providers.ts";
+import { type Provider, providers } from "./providers.ts";
 import type { SignedInLink, SignInPort } from "./signInPort.ts";
 
 /** What the person is waiting for. */
@@ -19,6 +19,11 @@ const browserOpensMs = 4000;
 
 const sleep = (ms: number) => new Promise((wake) => setTimeout(wake, ms));
 
+const needsService = (provider: Provider["id"]) => {
+  const label = providers.find(({ id }) => id === provider)?.label ?? provider;
+  return `Signing in with ${label} needs the Korvi service, which this build doesn't connect to.`;
+};
+
 const newState = () =>
   Array.from(crypto.getRandomValues(new Uint8Array(18)), (byte) => byte.toString(16).padStart(2, "0")).join("");
 
@@ -28,6 +33,8 @@ export class SignInConversation {
   readonly #subscriptions: Promise<() => void>[];
   #started: Promise<unknown> | null = null;
   #current: { userCode: string; site: string } | null = null;
+  /** The worker has said that there is no site to sign in on, so no provider can take the person there. */
+  #siteless = false;
   #pendingState: string | null = null;
   #signedIn = false;
   #closed = false;
@@ -59,9 +66,10 @@ export class SignInConversation {
   continueWith(provider: Provider["id"]): void {
     this.#act(provider, async (overtaken) => {
       await this.#start();
-      for (let waited = 0; !this.#current && !overtaken() && waited < lookForMs; waited += lookEveryMs)
-        await sleep(lookEveryMs);
+      const waiting = () => !this.#current && !this.#siteless && !overtaken();
+      for (let waited = 0; waiting() && waited < lookForMs; waited += lookEveryMs) await sleep(lookEveryMs);
       if (overtaken()) return;
+      if (!this.#current && this.#siteless) return this.#end(needsService(provider));
       if (!this.#current) return this.#end("Korvi couldn't start the sign-in. Check your connection and try again.");
 
       const { site, userCode } = this.#current;
@@ -114,6 +122,7 @@ export class SignInConversation {
     if (this.#closed) return;
     const { userCode, site, emailSent, answerError, error, signedIn, done } = event ?? {};
     if (typeof userCode === "string" && typeof site === "string") this.#current = { userCode, site };
+    if (site === null) this.#siteless = true;
     if (emailSent === true) {
       this.#end(null);
       this.#listener.onEmailSent();

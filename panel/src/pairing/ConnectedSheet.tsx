@@ -20,7 +20,7 @@ export function ConnectedSheet({ app, ais = [], sheet, onBack, onStay }: Props) 
       sheet={sheet}
       art={<AppFigure app={app} state="done" />}
       title={`${name} is connected`}
-      note="It runs on this Mac while it’s awake."
+      note="It runs on this computer while it’s awake."
       foot={
         <>
           <button type="button" class="fr-go" onClick={() => onBack()}>

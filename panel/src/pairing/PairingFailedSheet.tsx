@@ -14,7 +14,7 @@ export function PairingFailedSheet({ app, onRetry, onCancel }: Props) {
     <SheetFrame
       art={<AppFigure app={app} state="stopped" />}
       title={`${nameOf(app, "The app")} didn’t finish pairing`}
-      note="Nothing was shared and nothing changed on this Mac."
+      note="Nothing was shared and nothing changed on this computer."
       foot={
         <>
           {onRetry && (

@@ -22,8 +22,9 @@ interface PairingRequestProps {
 const grantIcons = { chat: ChatIcon, lock: LockIcon, files: FolderIcon, commands: TerminalIcon };
 
 function noteFor(wants: WantSummary | null | undefined): string {
-  if (wants?.state === "signed-out") return `It asked for ${isolated(wants.label)}, which is signed out on this Mac.`;
-  if (wants?.state === "missing") return `It asked for ${isolated(wants.label)}, which isn’t on this Mac.`;
+  if (wants?.state === "signed-out")
+    return `It asked for ${isolated(wants.label)}, which is signed out on this computer.`;
+  if (wants?.state === "missing") return `It asked for ${isolated(wants.label)}, which isn’t on this computer.`;
   return "Your rules. Disconnect any time.";
 }
 
@@ -41,7 +42,11 @@ function OfferedAis({ ais }: { ais: readonly AiChoice[] }) {
           <LogoTile key={id} id={id} name={name} />
         ))}
       </span>
-      <p>{ais.length === 1 ? `${isolated(ais[0]?.name ?? "")} on this Mac` : `Your ${ais.length} AIs on this Mac`}</p>
+      <p>
+        {ais.length === 1
+          ? `${isolated(ais[0]?.name ?? "")} on this computer`
+          : `Your ${ais.length} AIs on this computer`}
+      </p>
     </div>
   );
 }
@@ -101,7 +106,7 @@ export function PairingRequestSheet({
       {offered.length > 0 ? (
         <OfferedAis ais={offered} />
       ) : (
-        app && <p class="ask-ais">No AI is ready on this Mac yet.</p>
+        app && <p class="ask-ais">No AI is ready on this computer yet.</p>
       )}
     </SheetFrame>
   );

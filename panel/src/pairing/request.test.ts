@@ -19,7 +19,7 @@ test("only an app's text fields are kept", () => {
 });
 
 test("the choices are the AIs that are not signed out", () => {
-  expect(aiChoices(status).map(({ detail }) => detail)).toEqual(["Plus plan", "Signed in", "On this Mac"]);
+  expect(aiChoices(status).map(({ detail }) => detail)).toEqual(["Plus plan", "Signed in", "On this computer"]);
 });
 
 test.each([

@@ -57,7 +57,7 @@ const usableAis = (status: Status | null) =>
 
 function detailOf({ plan, costClass, authenticated }: Runtime): string | undefined {
   if (plan) return `${plan} plan`;
-  if (costClass === "user-hardware") return "On this Mac";
+  if (costClass === "user-hardware") return "On this computer";
   return authenticated ? "Signed in" : undefined;
 }
 

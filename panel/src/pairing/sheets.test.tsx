@@ -39,8 +39,8 @@ test("an app named like a text of the panel keeps its name in another language",
 
 test("a request says that the wanted AI is missing, and counts the others", () => {
   render(<PairingRequestSheet {...answers} app={{ name: "Notes" }} wants={wantSummary(sampleStatus(), "gemini")} />);
-  screen.getByText(`It asked for ${isolated("Gemini")}, which isn’t on this Mac.`);
-  screen.getByText("Your 3 AIs on this Mac");
+  screen.getByText(`It asked for ${isolated("Gemini")}, which isn’t on this computer.`);
+  screen.getByText("Your 3 AIs on this computer");
 });
 
 test("the overlay is named by its sheet and holds the focus itself, from sheet to sheet", () => {

@@ -134,7 +134,7 @@ export function BackupSection(props: Props) {
   const shownNote: ComponentChildren =
     failedRestore ??
     note ??
-    "Locked on this Mac before it leaves. Only your recovery code opens it. Korvi carries your Passport and never reads it.";
+    "Locked on this computer before it leaves. Only your recovery code opens it. Korvi carries your Passport and never reads it.";
   return (
     <div class="pa-block">
       <div class="ce-card">

@@ -11,7 +11,7 @@ const bothConnected = (agents: readonly PassportAgent[]) =>
   agents.length > 1 && agents.every((agent) => agent.connected);
 
 function agentLine(agent: PassportAgent, agents: readonly PassportAgent[]) {
-  if (!agent.present) return "Not on this Mac";
+  if (!agent.present) return "Not on this computer";
   if (!agent.connected) return "Off";
   const other = agents.find((one) => one.runtime !== agent.runtime)?.name;
   return other ? `Picks up where ${isolated(other)} left off` : "Picks up where the other agent left off";

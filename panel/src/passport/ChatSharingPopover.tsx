@@ -68,7 +68,7 @@ function SharingCard({ agents, resumeLists, busy, onSet, keep, onSetKeep, locked
         <CleanSwitchRow
           className="pa-keep"
           said="Keep chats"
-          sub="What was said, on this Mac"
+          sub="What was said, on this computer"
           on={keeping}
           disabled={busy}
           onSet={() => setKeep(keeping ? "off" : "words")}
@@ -85,8 +85,8 @@ function SharingCard({ agents, resumeLists, busy, onSet, keep, onSetKeep, locked
       )}
       {locked != null && onSetLocked && (keeping || locked) && (
         <CleanSwitchRow
-          said="Encrypt on this Mac"
-          sub="The key stays in your Keychain"
+          said="Encrypt on this computer"
+          sub="The key stays on this computer"
           on={locked}
           disabled={busy}
           onSet={() => onSetLocked(!locked)}

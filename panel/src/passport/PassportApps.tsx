@@ -34,10 +34,10 @@ export function PassportApps({ apps, grant, busy, onSet, onSetAll }: Props) {
         }
       : null;
   return (
-    <CleanSection title="Paired with this Mac" more={more} region>
+    <CleanSection title="Paired with this computer" more={more} region>
       <div class="ce-card">
         {shown.length === 0 ? (
-          <CleanRow said="No apps are paired with this Mac yet." className="pa-empty" />
+          <CleanRow said="No apps are paired with this computer yet." className="pa-empty" />
         ) : (
           shown.map((app) => {
             const on = readsPassport(grant, app.id);
@@ -56,7 +56,7 @@ export function PassportApps({ apps, grant, busy, onSet, onSetAll }: Props) {
           })
         )}
       </div>
-      <p class="pa-note">Only About you is shared. Your world stays on this Mac.</p>
+      <p class="pa-note">Only About you is shared. Your world stays on this computer.</p>
     </CleanSection>
   );
 }

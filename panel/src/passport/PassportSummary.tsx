@@ -20,7 +20,7 @@ function Places({ onOpen, onOpenOnline, pill }: Pick<Props, "onOpen" | "onOpenOn
     <>
       {onOpen && (
         <button type="button" class={pill} onClick={onOpen}>
-          Show in Finder
+          Show in Files
         </button>
       )}
       {onOpenOnline && (
@@ -41,14 +41,18 @@ export function PassportSummary({ waiting, readers, onOpen, onOpenOnline, band =
       <SettingsHero
         face={<PassportIcon size={32} />}
         name="Passport"
-        line={facts > 0 ? `${facts} waiting for you` : "Kept on this Mac"}
+        line={facts > 0 ? `${facts} waiting for you` : "Kept on this computer"}
       >
         {(onOpen || onOpenOnline) && <Places onOpen={onOpen} onOpenOnline={onOpenOnline} pill="btn pa-pill" />}
       </SettingsHero>
     );
   return (
     <div class="pa-summary">
-      <PageHero icon={<PassportIcon size={26} />} title="Passport" line="What apps know about you, kept on this Mac." />
+      <PageHero
+        icon={<PassportIcon size={26} />}
+        title="Passport"
+        line="What apps know about you, kept on this computer."
+      />
       <p class="pa-figures">
         <span>{`${facts} waiting`}</span>
         <span aria-hidden="true"> · </span>

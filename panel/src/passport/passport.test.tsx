@@ -83,7 +83,7 @@ test("the apps that read the passport: one switch each, and one button for all o
   rerender(<PassportApps apps={apps.slice(0, 1)} grant={grant} busy={false} onSet={onSet} onSetAll={onSetAll} />);
   expect(screen.queryByRole("button", { name: /all/ })).toBeNull();
   rerender(<PassportApps apps={[]} grant={null} busy={false} onSet={onSet} />);
-  expect(screen.getByText("No apps are paired with this Mac yet.")).toBeTruthy();
+  expect(screen.getByText("No apps are paired with this computer yet.")).toBeTruthy();
 });
 
 test("chat sharing: an absent agent can still be switched off, and the joint switches need both", () => {
@@ -177,7 +177,7 @@ const backup = {
 
 test("a refused restore is told without the worker's prefix and hint, and offers to replace", async () => {
   const onRestore = vi.fn(async () => false);
-  const restoreError = "Error:  this Mac already has 3 facts.   Restore with --replace to overwrite.\n";
+  const restoreError = "Error:  this computer already has 3 facts.   Restore with --replace to overwrite.\n";
   render(<BackupSection {...backup} on={true} restoreError={restoreError} onRestore={onRestore} />);
   fireEvent.click(screen.getByRole("button", { name: "Restore from Backup…" }));
   const field = screen.getByRole("textbox", { name: "Recovery code" });
@@ -193,7 +193,9 @@ test("a refused restore is told without the worker's prefix and hint, and offers
     ["AB-12", true],
     ["AB-12", false],
   ]);
-  expect(screen.getByRole("alert").textContent).toBe("this Mac already has 3 facts. Replace them with the backup?");
+  expect(screen.getByRole("alert").textContent).toBe(
+    "this computer already has 3 facts. Replace them with the backup?",
+  );
 });
 
 test("chats too, while the backup is off, asks for the recovery code and says when it does not work", async () => {

@@ -1,5 +1,5 @@
 import { renderHook } from "@testing-library/preact";
-import { expect, test } from "vitest";
+import { expect, test, vi } from "vitest";
 import { fakeBridge, refusing, settle } from "../../fakeBridge.ts";
 import { sampleStatus } from "../../gallery/samples.ts";
 import { defaultPrefs } from "../notices/kinds.ts";
@@ -39,7 +39,8 @@ test("a refused change is taken back and trims nothing, and its error goes with 
 
 test("a sign-in in the browser opens its page, and a failed one stays until it is cancelled", async () => {
   const { bridge, emit, sent } = fakeBridge();
-  const { result } = renderHook(() => useSignIn(bridge, useCalls(), () => {}));
+  const askHere = vi.fn();
+  const { result } = renderHook(() => useSignIn(bridge, useCalls(), () => {}, askHere));
   for (const event of [{ url: "https://a.example", userCode: "X" }, { error: "No." }, { done: true }])
     await emit("korvi://signin", event);
   expect(sent("open_url")).toEqual([{ url: "https://a.example" }]);
@@ -47,6 +48,16 @@ test("a sign-in in the browser opens its page, and a failed one stays until it i
   result.current.cancel();
   await settle();
   expect(result.current.flight).toBeNull();
+  expect(askHere).not.toHaveBeenCalled();
+});
+
+test("a sign-in with no site to send the person to is handed to the window's own sign-in", async () => {
+  const { bridge, emit, sent } = fakeBridge();
+  const askHere = vi.fn();
+  const { result } = renderHook(() => useSignIn(bridge, useCalls(), () => {}, askHere));
+  await emit("korvi://signin", { site: null });
+  expect(askHere).toHaveBeenCalledOnce();
+  expect([sent("open_url"), result.current.flight]).toEqual([[], null]);
 });
 
 test("one update check runs at a time", async () => {

@@ -13,7 +13,8 @@ export function useLocalApps(bridge: Bridge) {
   const props: LocalAppsProps = {
     localApps,
     onReadLocalApps: reload,
-    onOpenLocalApp: (bundle) => bridge.invoke("open_local_app", { bundle }).catch(ignore),
+    // The app's page says why it would not open.
+    onOpenLocalApp: (bundle) => bridge.invoke("open_local_app", { bundle }).then(ignore),
     // The chat that offered it says why it would not open.
     onOpenAppNamed: (name, folder = null) => bridge.invoke("open_app_named", { name, folder }).then(ignore),
     onReadAppIcons: (names) => bridge.invoke("app_icons", { names }),

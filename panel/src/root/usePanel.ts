@@ -31,7 +31,7 @@ export function usePanel(bridge: Bridge) {
   const approvals = useApprovals(bridge, machine.loadActivity);
   const pairing = usePairing(bridge, calls, status, !!approvals.first);
   const arrival = useArrival(bridge, calls, machine, !!(pairing.request || approvals.first));
-  const signIn = useSignIn(bridge, calls, machine.refreshStatus);
+  const signIn = useSignIn(bridge, calls, machine.refreshStatus, arrival.props.onSignInKorvi);
   const shell = useShell(bridge, calls, !!status?.owner?.operator);
   const guide = useBrowserGuide(bridge);
   const updates = useUpdates(bridge);

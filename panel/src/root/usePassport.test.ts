@@ -116,10 +116,10 @@ test("a refused backup switch is noted under it, not at the window's foot", asyn
 });
 
 test("a refused restore has an error of its own, which the next try clears", async () => {
-  const panel = await start({ passport_restore: refusing("This Mac already has a passport.") });
+  const panel = await start({ passport_restore: refusing("This computer already has a passport.") });
   expect(await panel.run(({ props }) => props.onRestoreBackup("AB-12", false))).toBe(false);
   expect(panel.now()).toMatchObject({
-    props: { restoreError: "This Mac already has a passport." },
+    props: { restoreError: "This computer already has a passport." },
     calls: { error: null },
   });
   panel.answers.passport_restore = {};

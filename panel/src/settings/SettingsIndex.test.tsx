@@ -34,7 +34,7 @@ test("an index without rows is not drawn, and its further rows can stand in a ca
     </SettingsIndex>,
   );
   expect([...container.querySelectorAll(".set-card")].map((card) => card.textContent)).toEqual([
-    "This Mac",
+    "This computer",
     "Sign out",
   ]);
   expect(container.querySelector("h2")).toBeNull();

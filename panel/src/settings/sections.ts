@@ -33,15 +33,15 @@ const table = <Key extends string>(rows: [Key, string, string, IconNode][]) =>
 
 /** In the order that the settings list them. */
 export const settingsSections = table<SettingsKey>([
-  ["profile", "Account", "Who this Mac is signed in as", paths.person],
+  ["profile", "Account", "Who this computer is signed in as", paths.person],
   ["account", "General", "How Korvi starts, and your account", paths.power],
   ["appearance", "Appearance", "How Korvi looks", paths.sun],
   ["language", "Language", "Which language Korvi uses", paths.globe],
-  ["chats", "Chats", "What your AIs share, and what stays on this Mac", paths.bubble],
+  ["chats", "Chats", "What your AIs share, and what stays on this computer", paths.bubble],
   ["notifications", "Notifications", "What may arrive as a banner. Asks always do.", paths.bell],
-  ["rules", "Permissions", "What apps may do on this Mac", paths.shield],
-  ["passport", "Passport", "What apps know about you, kept on this Mac", paths.passport],
-  ["machine", "This Mac", "The Mac, and how Korvi runs on it", paths.mac],
+  ["rules", "Permissions", "What apps may do on this computer", paths.shield],
+  ["passport", "Passport", "What apps know about you, kept on this computer", paths.passport],
+  ["machine", "This computer", "The computer, and how Korvi runs on it", paths.mac],
   ["skills", "Skills", "Instructions and files you lend to apps, one app at a time", ScrollText],
   [
     "connections",

@@ -56,7 +56,7 @@ export const builtinCatalogue: readonly Listing[] = [
     blurb: "Turn any browser into an agentic one.",
     tagline: "Put your tabs to work",
     about:
-      "Tarnel keeps your tabs in workspaces, with an AI that searches and acts across them. It runs on the agent that is already on this Mac.",
+      "Tarnel keeps your tabs in workspaces, with an AI that searches and acts across them. It runs on the agent that is already on this computer.",
     url: deployment.apps.tarnel,
     category: "Files & Productivity",
     kind: "Agentic browser",
@@ -76,7 +76,7 @@ export const builtinCatalogue: readonly Listing[] = [
     name: "Korvi Build",
     blurb: "Describe an app, and your own AI builds it.",
     about:
-      "Say what you want, and Claude Code or Codex writes a real app on this Mac, in ~/Korvi. Publish it to the web when it is ready.",
+      "Say what you want, and Claude Code or Codex writes a real app on this computer, in ~/Korvi. Publish it to the web when it is ready.",
     url: deployment.apps.builder,
     category: "Build",
     kind: "App builder",

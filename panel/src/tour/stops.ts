@@ -35,7 +35,7 @@ const activityTab = (root: ParentNode) =>
 export const windowStops: readonly TourStop[] = [
   {
     id: "ready",
-    title: "Your Mac",
+    title: "Your computer",
     body: "Ready means your apps can use your AI here.",
     find: (main) => main.querySelector(".banner .nx-chip"),
     pad: 2,

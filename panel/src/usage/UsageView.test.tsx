@@ -149,7 +149,9 @@ describe("week card", () => {
     expect(days.map((day) => day.title).at(-1)).toBe("Wednesday · 1h");
     expect(days.at(-1)?.hasAttribute("data-now")).toBe(true);
     expect(days.map((day) => day.querySelector(".wk-day")?.textContent).join("")).toBe("TFSSMTW");
-    expect(document.querySelector(".wk-foot")?.textContent).toBe("This week1 task12 on your Mac · 2 refused1 failed");
+    expect(document.querySelector(".wk-foot")?.textContent).toBe(
+      "This week1 task12 on your computer · 2 refused1 failed",
+    );
   });
 
   test("a quiet week says only its tasks", () => {

@@ -65,7 +65,7 @@ export function WeekCard({ week, title }: WeekCardProps) {
         <span>{plural(runs, "task", "tasks")}</span>
         {actions > 0 && (
           <span>
-            {actions} on your Mac{blocked > 0 && ` · ${blocked} refused`}
+            {actions} on your computer{blocked > 0 && ` · ${blocked} refused`}
           </span>
         )}
         {failed > 0 && <span class="wk-failed">{failed} failed</span>}

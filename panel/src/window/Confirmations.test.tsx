@@ -21,7 +21,7 @@ describe("the confirmation sheets", () => {
       "Notes uses its own plan until you resume. Nothing is lost.",
     );
     expect(sheetOf({ kind: "pause", opener }, []).detail).toBe(
-      "Nothing runs on this Mac until you resume. Nothing is lost.",
+      "Nothing runs on this computer until you resume. Nothing is lost.",
     );
   });
 

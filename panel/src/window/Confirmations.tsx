@@ -21,7 +21,7 @@ const withoutServer = (name: string) => name.replace(/ Server$/, "");
 /** An app's own name inside one of our sentences, kept from the translator. */
 const named = (app: string) => isolated(withoutServer(app));
 
-/** The words of each sheet. `serving` names the apps that this Mac serves now. */
+/** The words of each sheet. `serving` names the apps that this computer serves now. */
 export function sheetOf(confirmation: Confirmation, serving: readonly string[]): Sheet {
   const many = serving.length > 1;
   switch (confirmation.kind) {
@@ -36,7 +36,7 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
       };
     case "forget":
       return {
-        title: `Delete ${isolated(confirmation.name)} from this Mac?`,
+        title: `Delete ${isolated(confirmation.name)} from this computer?`,
         detail:
           "Its pairing and the record that it was here both go, and nothing here can put them back. Your record of what was asked is kept.",
         verb: "Delete",
@@ -53,19 +53,19 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
         ? {
             ...unpair,
             title: `Stop serving ${name} (${environment})?`,
-            detail: `Only the ${environment} key to this Mac is deleted. Its other side keeps serving, and pairing again starts on its own site.`,
+            detail: `Only the ${environment} key to this computer is deleted. Its other side keeps serving, and pairing again starts on its own site.`,
           }
         : {
             ...unpair,
             title: `Stop serving ${name}?`,
             detail:
-              "Its key to this Mac is deleted; pairing again starts on its own site. Your record of what was asked is kept.",
+              "Its key to this computer is deleted; pairing again starts on its own site. Your record of what was asked is kept.",
           };
     }
     case "disconnect": {
       const names = namesInWords(serving);
       return {
-        title: "Disconnect this Mac?",
+        title: "Disconnect this computer?",
         detail: !serving.length
           ? "Nothing is being served here right now. Your Activity record is kept."
           : many
@@ -81,7 +81,7 @@ export function sheetOf(confirmation: Confirmation, serving: readonly string[]):
       return {
         title: "Pause Korvi?",
         detail: !serving.length
-          ? "Nothing runs on this Mac until you resume. Nothing is lost."
+          ? "Nothing runs on this computer until you resume. Nothing is lost."
           : many
             ? `${namesInWords(serving)} use their own plan until you resume. Nothing is lost.`
             : `${namesInWords(serving)} uses its own plan until you resume. Nothing is lost.`,
@@ -174,10 +174,10 @@ export async function confirmSheet(confirmation: Confirmation, answering: Answer
   const { props, toast, close } = answering;
   switch (confirmation.kind) {
     case "disconnect":
-      toast("Disconnecting this Mac.");
+      toast("Disconnecting this computer.");
       return void props.onDisconnect();
     case "pause":
-      toast("Pausing this Mac.");
+      toast("Pausing this computer.");
       await props.onPause();
       return close();
     case "eraseKept":

@@ -17,7 +17,7 @@ export function DisconnectedScreen({ onSignIn, onDone, onQuit }: Props) {
     <section class="gone">
       <div class="gone-words">
         <StateGlyph kind="gone" size={96} />
-        <h1 class="fr-title">This Mac is disconnected</h1>
+        <h1 class="fr-title">This computer is disconnected</h1>
         <p class="fr-lede">Apps you paired use their own plan now. Pair again from any app, any time.</p>
       </div>
       <div class="fr-foot">

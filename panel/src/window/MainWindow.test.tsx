@@ -77,7 +77,7 @@ describe("the main window's frame", () => {
     fireEvent.click(screen.getByRole("button", { name: "More for this machine" }));
     fireEvent.click(screen.getByRole("menuitem", { name: "Resume" }));
     expect(onReconnect).toHaveBeenCalledOnce();
-    expect(document.querySelector("p[aria-live=polite]")?.textContent).toBe("Reconnecting this Mac.");
+    expect(document.querySelector("p[aria-live=polite]")?.textContent).toBe("Reconnecting this computer.");
   });
 
   it("words the status chip by the window's tone, even while the worker is still connecting", () => {

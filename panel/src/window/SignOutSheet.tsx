@@ -12,7 +12,7 @@ export function SignOutSheet({ email, busy, onSignOut, onClose }: Props) {
   const detail = (
     <>
       {email && <span translate={false}>{email} · </span>}
-      this Mac stops running your apps until you sign in again.
+      this computer stops running your apps until you sign in again.
     </>
   );
   const signOut = () => {

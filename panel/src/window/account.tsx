@@ -15,7 +15,7 @@ import type { MenuAction, Profile } from "../ui/MenuItems.tsx";
 import { initialOf } from "../ui/tiles.tsx";
 import type { WindowView } from "./view.ts";
 
-/** The name part of the e-mail, as words: "ada.lovelace@…" is Ada Lovelace. A profile kept on this Mac has none. */
+/** The name part of the e-mail, as words: "ada.lovelace@…" is Ada Lovelace. A profile kept on this computer has none. */
 export function displayName(owner: Owner | null | undefined): string | null {
   if (!owner?.signedIn) return null;
   const words = (owner.email?.split("@")[0] ?? "")
@@ -57,7 +57,7 @@ export function pauseItem(view: WindowView): PauseItem | null {
       onPick: (opener) => view.confirm({ kind: "pause", opener }),
     };
   const resume = () => {
-    view.toast("Reconnecting this Mac.");
+    view.toast("Reconnecting this computer.");
     void onReconnect();
   };
   return { id: "resume", label: "Resume", icon: <ResumeIcon />, disabled: busy, onPick: resume };

@@ -65,8 +65,8 @@ describe("the window's clocks", () => {
   it("clears the toast after 4 s", () => {
     vi.useFakeTimers();
     const { result } = renderHook(() => useToast());
-    act(() => result.current[1]("Pausing this Mac."));
-    expect(result.current[0]).toBe("Pausing this Mac.");
+    act(() => result.current[1]("Pausing this computer."));
+    expect(result.current[0]).toBe("Pausing this computer.");
     act(() => void vi.advanceTimersByTime(toastMs));
     expect(result.current[0]).toBeNull();
   });

@@ -90,7 +90,7 @@ export function sampleWindowProps(more: Partial<MainWindowProps> = {}): MainWind
     onOpenFolderIn: () => Promise.resolve(),
     localApps: null,
     onReadLocalApps: none,
-    onOpenLocalApp: none,
+    onOpenLocalApp: () => Promise.resolve(),
     onOpenAppNamed: () => Promise.resolve(),
     onReadAppIcons: () => Promise.resolve({}),
     passport: null,

@@ -37,7 +37,7 @@ describe("the tour in the window", () => {
       key("ArrowRight");
       seen.push(stopTitle());
     }
-    expect(seen).toEqual(["Your Mac", "This week", "Your AIs", "Each one’s limits", "Activity"]);
+    expect(seen).toEqual(["Your computer", "This week", "Your AIs", "Each one’s limits", "Activity"]);
     // Leaving the wallet's AIs took the body back up, and once more a moment later.
     expect(body.scrollTo).toHaveBeenCalledOnce();
     wait(bodyBackMs);
@@ -109,7 +109,7 @@ describe("the tour in the window", () => {
     expect(stopTitle()).toBeNull();
     expect(cleanHome()).toBe(true);
     wait(1);
-    expect(stopTitle()).toBe("Your Mac");
+    expect(stopTitle()).toBe("Your computer");
     expect(screen.getByRole("button", { name: /^Skip \(1\/\d\)$/ })).toBeTruthy();
     key("Escape");
     expect(stopTitle()).toBeNull();

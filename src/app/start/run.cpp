@@ -5,9 +5,9 @@
 #include <csignal>
 #include <thread>
 
+#include "app/build_context.hpp"
 #include "app/command_table.hpp"
 #include "app/host_commands.hpp"
-#include "app/start/build_context.hpp"
 #include "app/tray_controller.hpp"
 #include "base/log.hpp"
 #include "base/process.hpp"
@@ -60,20 +60,42 @@ Result<Context> build_context_apart() {
   return context;
 }
 
-[[noreturn]] void run_self_test_mode(const Installation& installation, const fs::path& report_path) {
+// Where the report goes: the file that the person named, or one in the temporary folder.
+struct ReportPath {
+  fs::path path;
+  bool is_shared = false;
+};
+
+ReportPath report_path(const Arguments& arguments, Arguments::const_iterator word) {
+  if (++word != arguments.end()) return {*word};
+  const auto folder = environment_text("TMPDIR").value_or("");
+  return {fs::path(folder.empty() ? "/tmp" : folder) / "korvi-self-test.json", true};
+}
+
+// False, with a line that says why, when the report is not written.
+bool write_report(const ReportPath& report, std::string_view content) {
+  const auto path = report.path.string();
+  if (!report.is_shared) {
+    const auto written = write_file(report.path, content);
+    if (!written) log_line("could not write the self-test report {}: {}", path, written.error().message());
+    return written.has_value();
+  }
+  // Anybody can leave a link under this name, to have us overwrite what it points to. One that is not ours to
+  // remove stays where it is, and is not followed.
+  (void)remove_file(report.path);
+  const auto created = create_file(report.path, content);
+  if (!created && created.error() == std::errc::file_exists)
+    log_line("the self-test report was not written: {} is already there, and could not be removed", path);
+  else if (!created) log_line("could not write the self-test report {}: {}", path, created.error().message());
+  return created.has_value();
+}
+
+[[noreturn]] void run_self_test_mode(const Installation& installation, const ReportPath& destination) {
   asio::io_context loop;
   SystemClock clock;
   const auto report = run_to_end(loop, run_self_test(clock, installation.resources));
-  if (!write_file(report_path, pretty_json(report.details) + '\n')) end_process(2);
+  if (!write_report(destination, pretty_json(report.details) + '\n')) end_process(2);
   end_process(report.passed ? 0 : 1);
-}
-
-fs::path default_report_path() {
-  const auto folder = environment_text("TMPDIR").value_or("");
-  auto path = fs::path(folder.empty() ? "/tmp" : folder) / "korvi-self-test.json";
-  // Anybody can leave a link under this name, to have us overwrite what it points to.
-  (void)remove_file(path);
-  return path;
 }
 
 void setup_app(AppState& state) {
@@ -155,8 +177,8 @@ void run(const Arguments& arguments, UpdateSourceFrom updates_from) {
     end_process(start_failed);
   }
   const auto installation = find_installation();
-  if (auto word = std::ranges::find(arguments, "--self-test"); word != arguments.end())
-    run_self_test_mode(installation, ++word != arguments.end() ? fs::path(*word) : default_report_path());
+  if (const auto word = std::ranges::find(arguments, "--self-test"); word != arguments.end())
+    run_self_test_mode(installation, report_path(arguments, word));
   run_desktop(*context, installation, arguments, updates_from);
 }
 

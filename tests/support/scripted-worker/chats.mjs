@@ -40,7 +40,7 @@ function list(state, words, { passport }) {
 
 function findChat(state, id, runtime) {
   const found = state.chats.find((chat) => chat.id === id && chat.runtime === runtime);
-  return found ?? refuse("That chat isn't on this Mac any more.");
+  return found ?? refuse("That chat isn't on this computer any more.");
 }
 
 function preview(state, words) {

@@ -82,7 +82,7 @@ function connect(state, service, scenario) {
 }
 
 function disconnect(state, id) {
-  if (!state.connections.some((connection) => connection.id === id)) refuse("That connection isn't on this Mac.");
+  if (!state.connections.some((connection) => connection.id === id)) refuse("That connection isn't on this computer.");
   state.connections = state.connections.filter((connection) => connection.id !== id);
   return { disconnected: id };
 }

@@ -127,7 +127,7 @@ function restore(state, words) {
   if (!opens(state.backup, code)) refuse("That recovery code doesn't open your backup.");
   const differs = JSON.stringify(state.facts) !== JSON.stringify(copy.facts);
   if (state.facts.length > 0 && differs && !replace)
-    refuse("This Mac's passport already has facts of its own. Replace them with the backup's?");
+    refuse("This computer's passport already has facts of its own. Replace them with the backup's?");
   state.facts = copy.facts;
   if (copy.chats) state.chats = copy.chats;
   state.backup.on = true;
@@ -137,7 +137,7 @@ function restore(state, words) {
 const setAgent = (connected) => (state, words) => {
   const [runtime] = readWords(words, 1);
   const agent = state.agents?.find((known) => known.runtime === runtime);
-  if (!agent?.present) refuse(`${agent?.name ?? runtime} isn't on this Mac, so there is nothing to connect.`);
+  if (!agent?.present) refuse(`${agent?.name ?? runtime} isn't on this computer, so there is nothing to connect.`);
   agent.connected = connected;
   return { runtime, connected };
 };
@@ -177,7 +177,8 @@ function listShares(state, words) {
 function share(state, words) {
   const [thread, { into: app, to: access }] = readWords(words, 1, { into: "needed", to: "needed" });
   const chat = state.chats.find((known) => known.thread === thread) ?? refuse("That chat isn't in your chat index.");
-  if (!readState().pairings.some((pairing) => pairing.app.id === app)) refuse(`This Mac isn't paired with ${app}.`);
+  if (!readState().pairings.some((pairing) => pairing.app.id === app))
+    refuse(`This computer isn't paired with ${app}.`);
   if (!["read", "continue", "off"].includes(access)) refuse(`"${access}" isn't a way to share a chat.`);
   const at = state.shares.findIndex((shared) => shared.thread === thread && shared.app === app);
   const entry = { thread, title: chat.title, access, app };

@@ -138,7 +138,11 @@ TEST_F(Approvals, AThousandAtOnceEachGetTheirOwnAnswer) {
 TEST_F(Approvals, ASecondRequestUnderAWaitingIdIsDeniedUnseen) {
   serve();
   auto first = ask("a");
-  EXPECT_EQ(reply(send(request("a"))), denied);
+  EXPECT_EQ(reply(send(request("a"))),
+            R"({"approvalId":"a","decision":"deny","folder":false,)"
+            R"("reason":"Another request with this id is still waiting for an answer in the Korvi app.",)"
+            R"("remember":false})"
+            "\n");
   EXPECT_TRUE(shown.size() == 1 && gone.empty());
   approver.answer_approval("a", "allow", {}, {});
   EXPECT_THAT(reply(std::move(first)), testing::HasSubstr(R"("decision":"allow")"));

@@ -48,6 +48,20 @@ TEST_F(System, ReplacesAFileWholeOrNotAtAll) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home), {}), 2);
 }
 
+TEST_F(System, CreatesOnlyAFileThatIsNotThere) {
+  const auto target = home / "target";
+  write_file(target, "theirs").value();
+  fs::create_symlink(target, home / "link");
+  fs::create_symlink(home / "nowhere", home / "dangling");
+  for (const auto* name : {"link", "dangling", "target"})
+    EXPECT_EQ(create_file(home / name, "ours"), system_failure(EEXIST)) << name;
+  EXPECT_EQ(read_file(target), "theirs");
+  EXPECT_FALSE(path_exists(home / "nowhere"));
+
+  ASSERT_TRUE(create_file(home / "new", "ours"));
+  EXPECT_EQ(read_file(home / "new"), "ours");
+}
+
 TEST_F(System, CollectsBothOutputsAndTheEnding) {
   // More than a pipe holds, on the stream that is read second.
   const auto large = run(run_command(shell("printf '%200000s' >&2; printf 'a\\377'; exit 9"))).value();

@@ -189,11 +189,17 @@ TEST_F(ModelHubTest, ACardMakesDoWithWhatIsPublished) {
   }
 }
 
-TEST(HubMirror, OnlyAPlainWebAddressReplacesTheHub) {
+TEST(HubMirror, OnlyAnHttpsAddressOrAPlainOneOnLoopbackReplacesTheHub) {
   const ModelHub deployed{.origin = "https://hub.example", .prefix = "hub.test/"};
   for (const auto& [mirror, origin] :
        {std::pair<std::optional<std::string>, std::string>{std::nullopt, "https://hub.example"},
         {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
+        {"http://127.1/", "http://127.0.0.1"},
+        {"http://localhost:9", "http://localhost:9"},
+        {"http://[::1]:9", "http://[::1]:9"},
+        {"http://mirror.example", "https://hub.example"},
+        {"http://128.0.0.1", "https://hub.example"},
+        {"http://127.0.0.1.example", "https://hub.example"},
         {"https://mirror.example/hub//", "https://mirror.example/hub"},
         {"file:///etc", "https://hub.example"},
         {"mirror.example", "https://hub.example"},

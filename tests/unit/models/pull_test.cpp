@@ -78,6 +78,13 @@ TEST_F(PullTest, NoFailureLooksLikeAFinishedPull) {
   status().runtimes[1].endpoint = "http://127.0.0.1:1";
   pull_to_end();
   EXPECT_THAT(heard, ElementsAre(last("That runtime didn't answer.")));
+
+  // The endpoint is the worker's word, and curl would as readily read a file.
+  fs::create_directories(root / "api");
+  write_file(root / "api/pull", "{\"status\":\"read from a file\"}\n").value();
+  status().runtimes[1].endpoint = "file://" + root.string();
+  pull_to_end();
+  EXPECT_THAT(heard, ElementsAre(last("That runtime didn't answer.")));
 }
 
 TEST_F(PullTest, ANewerPullACancelAndTheProgramsEndEachStopIt) {

@@ -37,6 +37,7 @@ TEST_F(PassportCommands, SendTheirWords) {
       {threads_sync(runner, false, "_"), "passport|threads-sync|off"},
       {thread_share(runner, "-t_1", "app", "read"), "passport|thread-share|-t_1|--into|app|--to|read"},
       {skills_import(runner, chooser, "my-1"), "skills|import|my-1"},
+      {skills_remove(runner, "Notes_2.v1"), "skills|remove|Notes_2.v1"},
       {connections_connect(runner, "https://a.example"), "connections|connect|https://a.example"},
   };
   for (auto& [command, words] : cases) EXPECT_EQ(outcome(std::move(command)), words);
@@ -58,13 +59,13 @@ TEST_F(PassportCommands, RefuseBeforeAnythingStarts) {
        "That app can't take chats from another app yet."},
       {passport_move_chats(runner, chooser, "/a", false, "a_b"), "That isn't a conversation."},
       {passport_t3_copy(runner, "/a/../b", false), "That isn't a folder."},
-      {passport_open_in(runner, scanner, "/a", "/A.app"), "That app isn't on this Mac's list."},
+      {passport_open_in(runner, scanner, "/a", "/A.app"), "That app isn't on this computer's list."},
       {thread_app_remove(runner, "Signed:a"), "That isn't an app with your chats."},
       {thread_share(runner, "--all", "app", "read"), no_share},
       {thread_share(runner, "t", "-app", "read"), no_share},
       {thread_share(runner, "t", "app", "write"), no_share},
       {skills_import(runner, chooser, "-x"), "That isn't a skill name."},
-      {skills_remove(runner, "../x"), "That isn't a skill name."},
+      {skills_remove(runner, "-x"), "That isn't a skill name."},
       {connections_connect(runner, "http://a.example"), "That isn't a service Korvi can sign in to."},
       {connections_disconnect(runner, "--all"), "That isn't a connection on this machine."},
   };

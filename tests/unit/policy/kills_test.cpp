@@ -21,12 +21,20 @@ struct PolicyKills : Sandbox {
     fs::create_directory(korvi_home);
     write_file(file, Json{{"denyTools", {"Bash"}}, {"skills", skills}}.dump()).value();
     const auto before = std::chrono::steady_clock::now();
-    rest = change_rules_file(file, changes::Concurrency{0}, {}).value();
+    rest = change_rules_file(file, saving(0), {}).value();
     writing = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
-    rest.erase("maxConcurrency");
+    rest.erase("preferRuntime");
   }
 
   ~PolicyKills() override { ::munmap(begun, sizeof *begun); }
+
+  // A change that leaves each state's mark in the file, and no two alike. A concurrency would not: above 64 they
+  // are all saved as 64.
+  static Change saving(std::uint32_t state) { return changes::PreferRuntime{fmt::format("s{}", state)}; }
+
+  static std::uint32_t state_in(const Json& document) {
+    return static_cast<std::uint32_t>(std::stoul(document.at("preferRuntime").get<std::string>().substr(1)));
+  }
 
   // A process of its own that saves the states after `from`, one after another, until it is killed.
   pid_t start_writer(std::uint32_t from) const {
@@ -35,7 +43,7 @@ struct PolicyKills : Sandbox {
     if (writer == 0) {
       for (auto state = from + 1;; ++state) {
         begun->store(state);
-        (void)change_rules_file(file, changes::Concurrency{state}, {});
+        (void)change_rules_file(file, saving(state), {});
       }
     }
     return writer;
@@ -70,9 +78,9 @@ TEST_F(PolicyKills, EachKillLeavesAWholeFileInAStateThatWasWritten) {
     auto document = parse_json(text);
     ASSERT_TRUE(document) << "after kill " << kill << ": " << document.error();
     ASSERT_EQ(text, pretty_json(*document));
-    const auto state = document->at("maxConcurrency").get<std::uint32_t>();
+    const auto state = state_in(*document);
     ASSERT_TRUE(state >= saved && state <= begun->load()) << state << " after " << saved;
-    document->erase("maxConcurrency");
+    document->erase("preferRuntime");
     ASSERT_EQ(*document, rest) << "after kill " << kill;
     saved = state;
   }

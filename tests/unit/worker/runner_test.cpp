@@ -32,6 +32,8 @@ TEST_F(Runner, GivesTheFirstJsonLineOrTheRefusal) {
       {"echo 1; echo ' ' >&2; exit 1", "The worker refused that.", "The worker refused that."},
       {"printf 'Finish signing in\\n[korvi] [korvi] No.\\n' >&2; kill $$", "Finish signing in\n[korvi] [korvi] No.",
        "No."},
+      {"printf 'No.\\r\\nFinish signing in\\r\\nNot now.\\r\\n' >&2; exit 1", "No.\r\nFinish signing in\r\nNot now.",
+       "No.\nNot now."},
   };
   const auto shown = [](const Result<Json>& answer) { return answer ? answer->dump() : answer.error(); };
   for (const auto& [script, passport, topic] : cases) {

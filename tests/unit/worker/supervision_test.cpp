@@ -55,8 +55,10 @@ std::vector<std::string> our_children(const std::vector<std::string>& known = {}
 
 std::size_t open_descriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); }
 
+const std::string nonce(43, 'n');
+
 TEST_F(Supervision, RestartsAKilledWorkerWithBackOff) {
-  ASSERT_TRUE(run(pair(worker, "https://b.example", "n0nce")));
+  ASSERT_TRUE(run(pair(worker, "https://b.example", nonce)));
   ASSERT_TRUE(run_until([&] { return !worker_runs().empty(); }));
   const std::pair<Duration, Duration> uptimes_and_waits[] = {
       {0s, 1s}, {0s, 2s}, {59'999ms, 4s}, {0s, 8s}, {0s, 16s}, {0s, 30s}, {0s, 30s}, {60s, 1s}, {0s, 2s},
@@ -70,7 +72,7 @@ TEST_F(Supervision, RestartsAKilledWorkerWithBackOff) {
     clock.advance(wait);
     ASSERT_TRUE(run_until([&] { return status().running && worker_runs().size() > runs; }));
   }
-  EXPECT_EQ(worker_runs().front(), "login --no-browser --broker https://b.example --pair-nonce n0nce");
+  EXPECT_EQ(worker_runs().front(), "login --no-browser --broker https://b.example --pair-nonce " + nonce);
   EXPECT_EQ(worker_runs().back(), "");
 }
 
@@ -251,6 +253,30 @@ TEST_F(Supervision, DisconnectsEvenWhenTheWorkerCannotReset) {
   EXPECT_EQ(read_file(tokens), "{}");
   EXPECT_EQ(fs::status(tokens).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(run(reconnect(worker)), refuse("This machine isn't paired with anything, so there is nothing to start."));
+}
+
+TEST_F(Supervision, PairsAndDeclinesWithAConnectLinksOwnValuesOnly) {
+  const auto* insecure = "That connect link doesn't lead to a secure address.";
+  const auto* cut = "That connect link isn't whole. Copy it again from the app.";
+  const std::tuple<std::string, std::optional<std::string>, const char*> refusals[] = {
+      {" ", std::nullopt, "Paste the connect link from the app you are connecting."},
+      {"--broker", std::nullopt, insecure},
+      {"http://b.example", std::nullopt, insecure},
+      {"https://b.example", "--pair-nonce", cut},
+      {"https://b.example", nonce + "n", cut},
+      {"https://b.example", std::string(42, 'n') + "/", cut},
+  };
+  for (const auto& [broker, pairing_nonce, refusal] : refusals)
+    EXPECT_EQ(run(pair(worker, broker, pairing_nonce)), refuse(refusal)) << broker;
+  for (const auto& [broker, declined] : {std::pair<std::string, std::string>{"--x", nonce},
+                                         {"https://b.example", "--x"},
+                                         {"ftp://b.example", nonce},
+                                         {"https://b.example", "n"}})
+    run(decline_pairing(worker, broker, declined));
+  EXPECT_TRUE(worker_runs().empty());
+
+  run(decline_pairing(worker, " https://b.example ", nonce + " "));
+  EXPECT_THAT(worker_runs(), ElementsAre("decline --broker https://b.example --pair-nonce " + nonce));
 }
 
 TEST_F(Supervision, AsksToStopARunByAPlainNameOnly) {

@@ -18,7 +18,7 @@ export function BootScreen() {
         </span>
       </div>
       <h1 class="boot-title">Starting up</h1>
-      <p class="boot-line">Checking what this Mac can do.</p>
+      <p class="boot-line">Checking what this computer can do.</p>
       <div class="boot-logos" aria-hidden="true">
         {bootLogos.map((id, index) => (
           <img key={id} class="boot-logo" src={logoFor(id)} alt="" style={{ "--i": index }} />

@@ -41,7 +41,7 @@ export function AppActivityTab({ view, app }: Props) {
   );
 }
 
-/** What apps may do on this Mac, under a heading that names whose page it is on. */
+/** What apps may do on this computer, under a heading that names whose page it is on. */
 export function MayDoGroup({ view, title }: { view: WindowView; title: string }) {
   const { props } = view;
   const policy = props.status?.policy ?? null;

@@ -31,7 +31,7 @@ const paneView = (props = {}) =>
   });
 
 it("shows the app, its AIs, up to eight chats and its folders, each leading into Chats", () => {
-  const onOpenLocalApp = vi.fn();
+  const onOpenLocalApp = vi.fn(() => Promise.resolve());
   const view = paneView({ onOpenLocalApp });
   render(<LocalAppPane view={view} />);
   expect(screen.getByRole("heading", { name: "Zed" })).toBeTruthy();
@@ -52,6 +52,14 @@ it("shows the app, its AIs, up to eight chats and its folders, each leading into
   expect(view.nav).toMatchObject({ pickedLocalApp: "Zed Server", folderAt: "/home/ada/work/notes" });
 });
 
+it("says on the page why the app would not open", async () => {
+  const sentence = "Korvi can't start Zed on this computer: no desktop entry starts it, and it isn't running.";
+  render(<LocalAppPane view={paneView({ onOpenLocalApp: () => Promise.reject(new Error(sentence)) })} />);
+  fireEvent.click(screen.getByRole("button", { name: "Open" }));
+  await waitFor(() => expect(screen.getByRole("status").textContent).toBe(sentence));
+  expect(screen.getByRole("status").dataset.failed).toBe("true");
+});
+
 it("leaves out the chats of an app that has none", () => {
   render(<LocalAppPane view={paneView({ allChats: [] })} />);
   expect(screen.getByText("2 chats · Open now")).toBeTruthy();
@@ -61,7 +69,11 @@ it("leaves out the chats of an app that has none", () => {
 it.each([
   ["asks before moving the chats it found", { chats: 4, shape: "splits" }, null],
   ["says when there are none to move", { chats: 0 }, "No chats in Codex to move."],
-  ["says why it could not look", new Error("That app isn't on this Mac's list."), "That app isn't on this Mac's list."],
+  [
+    "says why it could not look",
+    new Error("That app isn't on this computer's list."),
+    "That app isn't on this computer's list.",
+  ],
 ])("%s", async (_, answer, said) => {
   const onMoveApp = vi.fn(() => (answer instanceof Error ? Promise.reject(answer) : Promise.resolve(answer)));
   const view = paneView({ onMoveApp });

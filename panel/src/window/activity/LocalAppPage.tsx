@@ -19,6 +19,8 @@ export function openLocalAppOf(view: WindowView): LocalApp | null {
   return view.props.localApps?.find(({ name }) => name === view.nav.openLocalApp) ?? null;
 }
 
+const sentenceOf = (refusal: unknown) => (refusal instanceof Error ? refusal.message : String(refusal));
+
 const backLabels: Partial<Record<WindowView["nav"]["page"], string>> = { context: "Chats", activity: "Activity" };
 
 function MoveMenu({ view, app }: { view: WindowView; app: LocalApp }) {
@@ -46,7 +48,7 @@ function MoveMenu({ view, app }: { view: WindowView; app: LocalApp }) {
         opener,
       });
     } catch (refusal) {
-      say(refusal instanceof Error ? refusal.message : String(refusal), true);
+      say(sentenceOf(refusal), true);
     }
   }
 
@@ -84,6 +86,13 @@ export function LocalAppPage({ view }: { view: WindowView }) {
   const ais = aiRows(app);
   const name = plainName(app.name);
 
+  const open = (bundle: string) => {
+    moveFinding.set(null);
+    props
+      .onOpenLocalApp(bundle)
+      .catch((refusal) => moveFinding.set({ app: app.name, text: sentenceOf(refusal), failed: true }));
+  };
+
   /** Chats, filtered to this app, opening one chat or one folder there. */
   const toChats = (at: { chatAt?: string; folderAt?: string }) => {
     view.show("context");
@@ -103,7 +112,7 @@ export function LocalAppPage({ view }: { view: WindowView }) {
           <p class="cl-line">{localAppLine(app)}</p>
         </span>
         {app.bundle && (
-          <button type="button" class="btn btn-go" onClick={() => app.bundle && props.onOpenLocalApp(app.bundle)}>
+          <button type="button" class="btn btn-go" onClick={() => app.bundle && open(app.bundle)}>
             Open
           </button>
         )}

@@ -70,7 +70,7 @@ describe("the AI limits pane", () => {
     const props = spies();
     const view = aisView(props, { openAi: "ollama" });
     render(<AiPane view={view} />);
-    expect(screen.getByText("Open models, on this Mac")).toBeTruthy();
+    expect(screen.getByText("Open models, on this computer")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: /gpt-oss/ }));
     expect(props.onSetDefaultModel).toHaveBeenCalledWith("ollama", "gpt-oss:20b");
     fireEvent.click(screen.getByRole("button", { name: /Get models/ }));

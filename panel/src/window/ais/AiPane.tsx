@@ -74,7 +74,7 @@ function paneInputs(view: WindowView, ai: AiView, used: boolean): CleanAiPagePro
       : null,
     effortLevels: levels.map(({ id, words }) => ({ id, said: words })),
     onEfforts: (key, efforts) => void props.onSetAllowedEfforts(ai.id, key, efforts),
-    permissions: aiTabs(ai).includes("Permissions") ? "What it can do on this Mac" : null,
+    permissions: aiTabs(ai).includes("Permissions") ? "What it can do on this computer" : null,
     onPermissions: () => view.go({ set: { aiTab: "Permissions" } }),
     account: isSignedOut(ai) || local ? null : accountOf(ai),
     onSignOut: canSignOut(ai) ? () => void props.onSignOutAi(ai.id) : null,

@@ -91,7 +91,7 @@ export function ComingSoonTab({ ai }: { ai: AiView }) {
       {ai.known?.blurb && <p class="aic-soon-blurb">{ai.known.blurb}</p>}
       <p class="aic-soon-line">
         {here
-          ? "Already on this Mac. Your apps can use it the day Korvi can."
+          ? "Already on this computer. Your apps can use it the day Korvi can."
           : `Korvi can't run apps on ${ai.name} yet.`}
       </p>
     </section>

@@ -208,7 +208,7 @@ describe("the AI limits pane", () => {
     const work = aiViews(sampleStatus({ runtimes: [claude({ id: "claude-code@work" })] }))[0] as AiView;
     expect(planLine(named("claude-code"))).toBe("Max plan");
     expect(planLine(work)).toBe("work · Max plan");
-    expect(planLine(named("ollama"))).toBe("Open models, on this Mac");
+    expect(planLine(named("ollama"))).toBe("Open models, on this computer");
     expect(canSignOut(named("claude-code"))).toBe(true);
     expect(canSignOut(work)).toBe(false);
     expect(canSignOut(named("gemini"))).toBe(false);

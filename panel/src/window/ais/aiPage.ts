@@ -169,7 +169,7 @@ export function stoppedNote(ai: AiView, installed: readonly AiView[]): string | 
 // The AI limits pane.
 
 export function planLine(ai: AiView): string | null {
-  if (isLocal(ai)) return "Open models, on this Mac";
+  if (isLocal(ai)) return "Open models, on this computer";
   const line = accountPlan(ai);
   return line ? `${line} plan` : null;
 }

@@ -1,7 +1,7 @@
 // The quick ask as a page of the window: its header, and the view fed with the AIs that can answer.
 import { QuickAskView } from "../../ask/QuickAskView.tsx";
+import { askableAis } from "../../ask/quickAsk.ts";
 import { BackButton, HeadBar } from "../heads.tsx";
-import { isSignedOut } from "../model.ts";
 import type { WindowView } from "../view.ts";
 import { closeAsk } from "./askTransition.ts";
 
@@ -20,13 +20,11 @@ export function AskHeader({ view }: { view: WindowView }) {
 export function AskPage({ view }: { view: WindowView }) {
   const { model, props, nav } = view;
   if (!props.onQuickAsk) return null;
-  const ais = model.installed
-    .filter((ai) => !isSignedOut(ai) && !ai.updateTo)
-    .map(({ id, name }) => ({ id, name, installed: true }));
+  const runtimes = props.status?.runtimes ?? [];
   return (
     <QuickAskView
-      ais={ais}
-      runtimes={props.status?.runtimes ?? []}
+      ais={askableAis(model.installed, runtimes)}
+      runtimes={runtimes}
       first={nav.askSeed || undefined}
       onSend={props.onQuickAsk}
       onTerminal={(id) => void props.onAsk(id)}

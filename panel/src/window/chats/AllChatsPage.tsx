@@ -1,4 +1,4 @@
-// Every chat on this Mac, searched by its title or its folder, and more brought in from an export.
+// Every chat on this computer, searched by its title or its folder, and more brought in from an export.
 import { useMemo, useState } from "preact/hooks";
 import { ChatsView } from "../../chats/ChatsView.tsx";
 import { readChats } from "../../lib/chatWords.ts";
@@ -60,7 +60,7 @@ export function AllChatsPage({ view }: { view: WindowView }) {
         onPreview={props.onPreviewChat}
         onContinue={props.onContinueChat}
         onOpen={(url) => void props.onOpenChat(url)}
-        empty={searching ? `No chats match “${text.trim()}”.` : "No chats with Claude Code or Codex on this Mac."}
+        empty={searching ? `No chats match “${text.trim()}”.` : "No chats with Claude Code or Codex on this computer."}
       />
     </div>
   );

@@ -159,7 +159,7 @@ function ImportPanel({ view }: { view: WindowView }) {
       <h2 id="ct-import-title" class="ct-import-title">
         Bring your chats
       </h2>
-      <p class="ct-import-line">From any AI app's export. They stay on this Mac.</p>
+      <p class="ct-import-line">From any AI app's export. They stay on this computer.</p>
       <ImportButton view={view} className="btn btn-go" />
       <ImportNote />
       <p class="ct-import-foot">

@@ -53,7 +53,7 @@ describe("a folder's menu on the Chats tab", () => {
     const onOpenFolderIn = vi
       .fn()
       .mockResolvedValueOnce(undefined)
-      .mockRejectedValueOnce("That app isn't on this Mac's list.");
+      .mockRejectedValueOnce("That app isn't on this computer's list.");
     open({ onOpenFolderIn });
     fireEvent.click(menuOf("notes") as HTMLElement);
     expect(
@@ -67,7 +67,7 @@ describe("a folder's menu on the Chats tab", () => {
     expect(screen.queryByRole("alert")).toBeNull();
 
     pick("notes", `Open in ${isolated("Zed")}`);
-    expect(await note("alert")).toBe("That app isn't on this Mac's list.");
+    expect(await note("alert")).toBe("That app isn't on this computer's list.");
   });
 
   it.each([

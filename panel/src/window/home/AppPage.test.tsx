@@ -160,11 +160,11 @@ describe("the app menu", () => {
     page({ status: sampleStatus({ connected: false }), onReconnect }, {}, { toast });
     open();
     fireEvent.click(screen.getByRole("menuitem", { name: "Reconnect" }));
-    expect(toast).toHaveBeenCalledWith("Reconnecting this Mac.");
+    expect(toast).toHaveBeenCalledWith("Reconnecting this computer.");
     expect(onReconnect).toHaveBeenCalledOnce();
   });
 
-  it("asks before it deletes the app from this Mac, and opens the app's own site", () => {
+  it("asks before it deletes the app from this computer, and opens the app's own site", () => {
     const confirm = vi.fn();
     const onOpenListing = vi.fn();
     page({ onOpenListing }, {}, { confirm });
@@ -174,7 +174,7 @@ describe("the app menu", () => {
     fireEvent.click(screen.getByRole("menuitem", { name: "Its own site" }));
     expect(onOpenListing).toHaveBeenCalledWith("https://fieldnotes.example");
     open();
-    fireEvent.click(screen.getByRole("menuitem", { name: "Delete from this Mac" }));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Delete from this computer" }));
     expect(confirm).toHaveBeenCalledWith(expect.objectContaining({ kind: "forget", id: "fieldnotes" }));
   });
 

@@ -248,7 +248,7 @@ function AppMenu({ view, subject }: { view: WindowView; subject: AppSubject }) {
     const onPick: MenuAction["onPick"] =
       id === "reconnect"
         ? () => {
-            view.toast("Reconnecting this Mac.");
+            view.toast("Reconnecting this computer.");
             void props.onReconnect();
           }
         : id === "pair" || id === "site"

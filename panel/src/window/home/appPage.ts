@@ -158,7 +158,7 @@ export function appMenuItems(
     ...(facts.environments && named.length > 1
       ? named.map((name) => ({ id: `disconnect:${name}` as const, label: `Disconnect ${name}` }))
       : [{ id: "disconnect" as const, label: "Disconnect" }]),
-    facts.canForget && { id: "forget", label: "Delete from this Mac", danger: true },
+    facts.canForget && { id: "forget", label: "Delete from this computer", danger: true },
   ];
   return items.filter((item) => !!item);
 }

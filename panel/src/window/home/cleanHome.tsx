@@ -233,7 +233,7 @@ function cleanHomeInputs(view: WindowView, home: HomeLocal): CleanHomeProps {
     used: home.used,
     state: homeState({ grace: view.grace, slow, working: model.running.length > 0, tone }),
     face: <AccountFace status={status} />,
-    owner: name ? { name, email: tone.tone === "ok" ? "This Mac is ready" : tone.text } : null,
+    owner: name ? { name, email: tone.tone === "ok" ? "This computer is ready" : tone.text } : null,
     menu: accountMenu(view),
     defaultAi: model.defaultAi?.id ?? null,
     pause: pauseItem(view),

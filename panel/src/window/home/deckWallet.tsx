@@ -182,7 +182,7 @@ function AiItem({ view, entry, list, used }: { view: WindowView; entry: WalletAi
         {value.kind === "free" && (
           <span class="wl-value">
             <b>Free</b>
-            <small>on this Mac</small>
+            <small>on this computer</small>
           </span>
         )}
         {value.kind === "week" && (

@@ -161,7 +161,7 @@ describe("a section's title in the banner", () => {
     const { container, rerender } = render(<Window view={view} />);
     const title = () => screen.getByRole("heading", { level: 1 });
     const watch = watched.at(-1);
-    expect(watch?.target?.textContent).toContain("What apps may do on this Mac");
+    expect(watch?.target?.textContent).toContain("What apps may do on this computer");
     expect(watch?.options).toEqual({ root: container.querySelector(".body"), rootMargin: heroMargin });
     expect(title().classList.contains("is-shown")).toBe(false);
     act(() => watch?.tell(false));
@@ -172,7 +172,7 @@ describe("a section's title in the banner", () => {
     act(() => watch?.tell(false));
     view.nav = { ...view.nav, settingsSection: "machine" };
     rerender(<Window view={{ ...view }} />);
-    expect(title().textContent).toBe("This Mac");
+    expect(title().textContent).toBe("This computer");
     expect(title().classList.contains("is-shown")).toBe(false);
     expect(watched.at(-1)?.target?.textContent).toContain("ada-desk");
   });

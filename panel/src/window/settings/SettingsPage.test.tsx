@@ -19,7 +19,7 @@ describe("the list", () => {
     expect(screen.getByText("ada@example.com")).toBeTruthy();
     expect(screen.getAllByRole("region").map((group) => group.getAttribute("aria-label"))).toEqual([
       "What apps can use",
-      "This Mac",
+      "This computer",
       "Korvi",
     ]);
     const names = screen.getAllByRole("button").map((button) => button.querySelector(".set-name")?.textContent);
@@ -28,7 +28,7 @@ describe("the list", () => {
       "Appearance",
       "Language",
       "Permissions",
-      "This Mac",
+      "This computer",
       "Software update",
       "Your account",
       "Invite a friend",
@@ -83,7 +83,7 @@ describe("the list", () => {
     expect(screen.getByRole("button", { name: /^Sign out/ }).classList.contains("is-out")).toBe(true);
     press(/^Sign out/);
     const sheet = screen.getByRole("dialog", { name: "Sign out" });
-    expect(sheet.textContent).toContain("ada@example.com · this Mac stops running");
+    expect(sheet.textContent).toContain("ada@example.com · this computer stops running");
     fireEvent.click(within(sheet).getByRole("button", { name: "Cancel" }));
     expect(screen.queryByRole("dialog")).toBeNull();
     press(/^Sign out/);
@@ -158,7 +158,7 @@ describe("a section's page", () => {
     expect(view.nav.openFolder).toBe("/home/ada/work");
   });
 
-  test("This Mac sets the load, and asks before it disconnects", () => {
+  test("This computer sets the load, and asks before it disconnects", () => {
     const calls = { onSetConcurrency: vi.fn(async () => true), confirm: vi.fn() };
     render(<SettingsPage view={sampleView(calls, section("machine"), { confirm: calls.confirm })} />);
     press("More");
@@ -166,15 +166,15 @@ describe("a section's page", () => {
     press("Split big requests");
     expect(screen.getByRole("listbox", { name: "Split big requests" })).toBeTruthy();
     expect(screen.getByText("However many apps ask")).toBeTruthy();
-    const disconnect = screen.getByRole("button", { name: /Disconnect this Mac/ });
+    const disconnect = screen.getByRole("button", { name: /Disconnect this computer/ });
     expect(disconnect.textContent).toContain("Ends the one pairing here.");
     fireEvent.click(disconnect);
     expect(calls.confirm).toHaveBeenCalledWith({ kind: "disconnect", opener: disconnect });
   });
 
-  test("This Mac cannot disconnect what is not paired", () => {
+  test("This computer cannot disconnect what is not paired", () => {
     render(<SettingsPage view={sampleView({ status: sampleStatus({ paired: false }) }, section("machine"))} />);
-    const disconnect = screen.getByRole("button", { name: /Disconnect this Mac/ }) as HTMLButtonElement;
+    const disconnect = screen.getByRole("button", { name: /Disconnect this computer/ }) as HTMLButtonElement;
     expect(disconnect.disabled).toBe(true);
     expect(disconnect.textContent).toContain("Nothing is paired here.");
   });

@@ -70,7 +70,7 @@ function SettingsList({ view, onSignOut }: { view: WindowView; onSignOut: () => 
   const onOpen = (page: SettingsKey) =>
     view.go({ set: { settingsSection: page, sectionOpen: true, openService: null } });
   const extra: Record<string, preact.ComponentChildren> = {
-    "This Mac": (
+    "This computer": (
       <SettingsRow
         page="update"
         icon={paths.download}

@@ -93,7 +93,7 @@ describe("the Passport section", () => {
       press(row);
       expect(view.nav.passportPage).toBe(page);
     }
-    press("Show in Finder");
+    press("Show in Files");
     press("Open in Account");
     expect([onOpenPassport, onOpenPassportOnline].map((called) => called.mock.calls.length)).toEqual([1, 1]);
   });
@@ -111,7 +111,7 @@ describe("the Passport section", () => {
 
   test("without facts to settle, agents or a known backup, none of them shows", () => {
     render(<SettingsPage view={sectionView("passport", { passport: [] })} />);
-    expect(screen.getByText("Kept on this Mac")).toBeTruthy();
+    expect(screen.getByText("Kept on this computer")).toBeTruthy();
     expect(screen.queryByText("Waiting for you")).toBeNull();
     expect(screen.queryByRole("button", { name: /^Backup/ })).toBeNull();
     expect(screen.queryByRole("button", { name: /^Chat sharing/ })).toBeNull();

@@ -17,7 +17,7 @@ import type { WindowView } from "../view.ts";
 import { Hero, SectionHero, type SectionProps } from "./parts.tsx";
 import { backupValue, keepsCopies, readersValue, sharingSteps } from "./rules.ts";
 
-/** The paired apps that this Mac serves now: the only ones that can be given anything. */
+/** The paired apps that this computer serves now: the only ones that can be given anything. */
 export const currentApps = (view: WindowView) => view.model.apps.filter((app) => app.current);
 
 const keepOf = (keep: unknown): KeepChats | null =>

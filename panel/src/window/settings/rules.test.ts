@@ -84,7 +84,7 @@ describe("the rows of the list", () => {
     expect(rowsOf({ passport: true }, status)).toEqual([
       ["", ["account:", "appearance:Night", "language:Deutsch"]],
       ["What apps can use", ["rules:1 folder", "passport:3 waiting"]],
-      ["This Mac", ["machine:ada-desk"]],
+      ["This computer", ["machine:ada-desk"]],
       ["Korvi", []],
     ]);
   });
@@ -96,12 +96,12 @@ describe("the rows of the list", () => {
     expect(apps).toEqual(["What apps can use", ["rules:2 folders"]]);
   });
 
-  test("a Mac that names no host is This Mac, and a missing policy counts no folders", () => {
+  test("a computer that names no host is This computer, and a missing policy counts no folders", () => {
     const status = sampleStatus({ policy: null, machine: { ...sampleStatus().machine, hostname: null } });
     expect(hostName(status)).toBeNull();
     expect(rowsOf({}, status).slice(1, 3)).toEqual([
       ["What apps can use", ["rules:"]],
-      ["This Mac", ["machine:This Mac"]],
+      ["This computer", ["machine:This computer"]],
     ]);
   });
 });
@@ -154,7 +154,7 @@ describe("the account's words", () => {
       machine({ id: "c", name: "rack", kind: null, state: "always_on", since: "2026-03-01T09:00:00Z" }),
     ];
     expect(accountMachines(sampleOwner({ machines }), now)).toEqual([
-      { id: "b", title: "This Mac", line: "ada-desk · Ready", current: true, up: true },
+      { id: "b", title: "This computer", line: "ada-desk · Ready", current: true, up: true },
       { id: "a", title: "studio", line: "Mac mini · Asleep · 3h ago", current: false, up: false },
       { id: "c", title: "rack", line: "Always on · Mar 1", current: false, up: true },
     ]);

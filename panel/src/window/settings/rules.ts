@@ -129,7 +129,7 @@ export function sectionGroups(
         available("connections", gates) && { page: "connections", value: lendingValue(lending) },
       ],
     ],
-    ["This Mac", [{ page: "machine", value: hostName(status) ?? "This Mac" }]],
+    ["This computer", [{ page: "machine", value: hostName(status) ?? "This computer" }]],
     ["Korvi", []],
   ];
   return candidates.map(([title, rows]) => ({
@@ -218,7 +218,7 @@ export function accountMachines(owner: Owner | null | undefined, now = Date.now(
     const ago = state !== "ready" && machine.since ? agoText(machine.since, now) : "";
     return {
       id: machine.id,
-      title: machine.current ? "This Mac" : machine.name,
+      title: machine.current ? "This computer" : machine.name,
       line: [machine.current ? machine.name : machine.kind, stateWords[state], ago].filter(Boolean).join(" · "),
       current: machine.current,
       up,
@@ -227,7 +227,7 @@ export function accountMachines(owner: Owner | null | undefined, now = Date.now(
   return machines.toSorted((a, b) => Number(b.current) - Number(a.current)).map(row);
 }
 
-/** What disconnecting this Mac would end. */
+/** What disconnecting this computer would end. */
 export function disconnectLine(status: Status | null, current: number): string {
   if (!status?.paired) return "Nothing is paired here.";
   if (current === 1) return "Ends the one pairing here.";

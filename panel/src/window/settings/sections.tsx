@@ -1,5 +1,5 @@
 // The section pages of Settings that are built: Account, General, Appearance, Language, Notifications,
-// Permissions and This Mac, and those of lentSections.tsx.
+// Permissions and This computer, and those of lentSections.tsx.
 import type { FunctionComponent } from "preact";
 import { useState } from "preact/hooks";
 import { LanguagePicker } from "../../i18n/LanguagePicker.tsx";
@@ -41,7 +41,7 @@ function ProfileSection({ view, onSignOut }: SectionProps) {
         />
       </Hero>
       <PageGroup>
-        <PageRow name="This Mac" line={hostName(status) ?? "Signed in"} value="Signed in" />
+        <PageRow name="This computer" line={hostName(status) ?? "Signed in"} value="Signed in" />
         {view.model.badges && (
           <PressRow name="Badges" value={badgesValue(view.model.badges)} onPress={openBadges(view)} />
         )}
@@ -60,7 +60,7 @@ function MachinesGroup({ view }: { view: WindowView }) {
   const machines = accountMachines(view.props.status?.owner);
   if (machines.length === 0) return null;
   return (
-    <PageGroup title="Macs on your account" note="Each one serves the apps that were connected on it.">
+    <PageGroup title="Computers on your account" note="Each one serves the apps that were connected on it.">
       {machines.map((machine) => (
         <PageRow
           key={machine.id}
@@ -239,7 +239,7 @@ function MachineSection({ view }: SectionProps) {
   return (
     <div class="page-stack g-machine">
       <Hero>
-        <PageHero icon={<ScreenIcon />} title={hostName(status) ?? "This Mac"} line={line} />
+        <PageHero icon={<ScreenIcon />} title={hostName(status) ?? "This computer"} line={line} />
       </Hero>
       <PageGroup title="How much it takes on" card={false}>
         <LoadCard
@@ -252,11 +252,11 @@ function MachineSection({ view }: SectionProps) {
       </PageGroup>
       <PageGroup title="About">
         <PageRow name="Hardware" value={<span translate={false}>{hardwareOf(view)}</span>} />
-        {status?.machine.runKey && <PageRow name="Encryption key" value="In Keychain" />}
+        {status?.machine.runKey && <PageRow name="Encryption key" value="In Korvi's home folder" />}
       </PageGroup>
       <PageGroup>
         <PressRow
-          name="Disconnect this Mac"
+          name="Disconnect this computer"
           line={disconnectLine(status, current)}
           danger
           disabled={busy || !status?.paired}

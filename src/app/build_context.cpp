@@ -1,4 +1,4 @@
-#include "app/start/build_context.hpp"
+#include "app/build_context.hpp"
 
 #include "app/window_controller.hpp"
 #include "update/release.hpp"
@@ -7,11 +7,11 @@ namespace korvi {
 namespace {
 
 constexpr char deployment_json[] = {
-#embed "../../../packaging/deployment.json"
+#embed "../../packaging/deployment.json"
 };
 
 constexpr char window_icon[] = {
-#embed "../../../packaging/icons/32x32.png"
+#embed "../../packaging/icons/32x32.png"
 };
 
 // The panel reaches no network address: every web request is made on the program's side.
@@ -20,18 +20,27 @@ constexpr std::string_view security_policy =
 
 }  // namespace
 
-Result<Context> build_context(AssetTable assets) {
+const std::string_view program_version = KORVI_VERSION;
+
+Result<Context> build_context(AssetTable assets, std::string_view version) {
   const auto deployment = parse_record<Deployment>(std::string(std::begin(deployment_json), std::end(deployment_json)));
   if (!deployment) return refuse("deployment.json: {}", deployment.error());
+  // Held parsed, so that a version that the updater could not compare ends the start instead.
+  const auto semantic = Version::parse(version);
+  if (!semantic) return refuse(fmt::format("the version {} is no semantic version", version));
   return Context{
       .product_name = "Korvi",
-      .version = KORVI_VERSION,
+      .version = version,
       .identifier = "app.korvi.connect",
       .window =
           {.label = "main", .start_page = "index.html", .title = "Korvi", .size = panel_size, .icon_png = window_icon},
       .security_policy = security_policy,
       .updater_endpoint = deployment->service_origin + std::string(update_path_template),
       .deployment = *deployment,
+      .package = {.name = "Korvi",
+                  .version = *semantic,
+                  .description = "Use the AI you already pay for",
+                  .package_name = "korvi-connect"},
       .assets = assets,
   };
 }
