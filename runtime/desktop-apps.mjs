@@ -32,10 +32,11 @@ export function entryFiles(folder, depth = 3) {
 }
 
 /**
- * The name of an entry that is shown, or null for one that is hidden or unreadable.
+ * The raw values of an entry's "Desktop Entry" group, or null for an entry that cannot be read.
  * @param {string} path
+ * @returns {((key: string) => string | undefined) | null}
  */
-function nameOf(path) {
+export function entryValues(path) {
   let text = "";
   try {
     text = readFileSync(path, "utf8");
@@ -43,8 +44,33 @@ function nameOf(path) {
     return null;
   }
   const group = text.split(/^\[/m).find((part) => part.startsWith("Desktop Entry]")) ?? "";
-  const value = (/** @type {string} */ key) => group.match(new RegExp(`^${key}\\s*=\\s*(.*?)\\s*$`, "m"))?.[1];
-  return value("Hidden") === "true" || value("Type") !== "Application" ? null : (value("Name") ?? null);
+  return (key) => group.match(new RegExp(`^${key}[ \\t]*=[ \\t]*(.*?)[ \\t]*$`, "m"))?.[1];
+}
+
+/**
+ * Every entry's path once: an entry of the person's own hides the shared one of the same id, which is its path with
+ * "-" for "/".
+ * @param {NodeJS.ProcessEnv} env
+ */
+export function entryPaths(env) {
+  /** @type {Map<string, string>} */
+  const found = new Map();
+  for (const folder of entryFolders(env))
+    for (const path of entryFiles(folder)) {
+      const id = relative(folder, path).replaceAll("/", "-");
+      if (!found.has(id)) found.set(id, path);
+    }
+  return [...found.values()];
+}
+
+/**
+ * The name of an entry that is shown, or null for one that is hidden or unreadable.
+ * @param {string} path
+ */
+function nameOf(path) {
+  const value = entryValues(path);
+  if (!value || value("Hidden") === "true" || value("Type") !== "Application") return null;
+  return value("Name") ?? null;
 }
 
 /**
@@ -52,14 +78,7 @@ function nameOf(path) {
  * @param {NodeJS.ProcessEnv} env
  */
 export function haveApps(env) {
-  // An entry of the person's own hides the shared one of the same id, which is its path with "-" for "/".
-  const entries = new Map();
-  for (const folder of entryFolders(env))
-    for (const path of entryFiles(folder)) {
-      const id = relative(folder, path).replaceAll("/", "-");
-      if (!entries.has(id)) entries.set(id, path);
-    }
-  const names = new Set([...entries.values()].map(nameOf));
+  const names = new Set(entryPaths(env).map(nameOf));
   return Object.fromEntries(
     makersApps.filter(({ name }) => names.has(name)).map(({ runtime, name }) => [runtime, name]),
   );

@@ -1,8 +1,8 @@
 // Opening a folder in a desktop app: as the app's launcher entry starts it, or else by the program of it that runs.
-import { existsSync, readFileSync, statSync } from "node:fs";
-import { basename, isAbsolute, join, relative } from "node:path";
+import { existsSync, statSync } from "node:fs";
+import { basename, isAbsolute, join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { entryFiles, entryFolders } from "./desktop-apps.mjs";
+import { entryPaths, entryValues } from "./desktop-apps.mjs";
 import { askProgram, findProgram } from "./programs.mjs";
 import { starts } from "./terminal.mjs";
 
@@ -51,16 +51,11 @@ export function execWords(line) {
  * @returns {Entry | null}
  */
 function readEntry(path) {
-  let text = "";
-  try {
-    text = readFileSync(path, "utf8");
-  } catch {
-    return null;
-  }
-  const group = text.split(/^\[/m).find((part) => part.startsWith("Desktop Entry]")) ?? "";
+  const raw = entryValues(path);
+  if (!raw) return null;
   /** @param {string} key */
   const value = (key) => {
-    const found = group.match(new RegExp(`^${key}[ \\t]*=[ \\t]*(.*?)[ \\t]*$`, "m"))?.[1];
+    const found = raw(key);
     return found === undefined ? undefined : unescaped(found);
   };
   const words = execWords(value("Exec") ?? "");
@@ -73,14 +68,9 @@ function readEntry(path) {
 
 /** Every app's entry once: the person's own hides the shared one of the same id. */
 function entries() {
-  /** @type {Map<string, string>} */
-  const found = new Map();
-  for (const folder of entryFolders(process.env))
-    for (const path of entryFiles(folder)) {
-      const id = relative(folder, path).replaceAll("/", "-");
-      if (!found.has(id)) found.set(id, path);
-    }
-  return [...found.values()].map(readEntry).filter((entry) => entry !== null);
+  return entryPaths(process.env)
+    .map(readEntry)
+    .filter((entry) => entry !== null);
 }
 
 /**

@@ -22,7 +22,9 @@ test("a new home gets a work folder, and the balanced preset in a file that the 
       keepChats: "ask",
     });
   expect(JSON.parse(readFileSync(path, "utf8"))).toMatchObject(balanced);
-  expect(readdirSync(machine.path("home/.korvi"))).toEqual(["policy.json", "work"]);
+  // Beside them, the socket of the limits watcher that a probe starts, once it listens.
+  const made = readdirSync(machine.path("home/.korvi")).filter((name) => name !== "limits.sock");
+  expect(made).toEqual(["policy.json", "work"]);
 });
 
 test("the file's rules lie over the preset, but it cannot move itself", async () => {
