@@ -148,7 +148,7 @@ export async function watchLimits(programs, { clock = systemClock, env = process
       const now = clock.now();
       if (wanted !== seen || now >= changesAt) {
         seen = wanted;
-        ({ changesAt } = await shareLimits(env, now).catch(() => ({ changesAt: now + retryMs })));
+        ({ changesAt } = await shareLimits(env, now, { makeHome: false }).catch(() => ({ changesAt: now + retryMs })));
       }
       await clock.sleep(glanceMs);
     }

@@ -1,5 +1,6 @@
 // How much of each plan is used, as the AI tools last recorded it, and limits.json, which shares that with the program.
-import { readFileSync, renameSync } from "node:fs";
+import { existsSync, readFileSync, renameSync } from "node:fs";
+import { dirname } from "node:path";
 import { isDeepStrictEqual } from "node:util";
 import { inHome, writeJson } from "./home.mjs";
 import { newestFirst, readRecords } from "./records.mjs";
@@ -130,12 +131,14 @@ function readShared() {
  * Looks at the tools' files, and rewrites limits.json when what they say has changed.
  * @param {NodeJS.ProcessEnv} env
  * @param {number} now in ms
+ * @param {{ makeHome?: boolean }} [options] the watcher outlives its home folder, and must not make it again
  */
-export async function shareLimits(env, now) {
+export async function shareLimits(env, now, { makeHome = true } = {}) {
   const known = await knownLimits(env, now);
   const shared = readShared();
   const nothingToSay = shared === undefined && Object.keys(known.byRuntime).length === 0;
-  if (!nothingToSay && !isDeepStrictEqual(shared, known.byRuntime))
+  const canWrite = makeHome || existsSync(dirname(limitsFile()));
+  if (canWrite && !nothingToSay && !isDeepStrictEqual(shared, known.byRuntime))
     writeJson(limitsFile(), known.byRuntime, renameSync);
   return known;
 }

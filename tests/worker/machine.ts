@@ -31,7 +31,8 @@ export class Machine {
   };
 
   constructor() {
-    onTestFinished(() => rmSync(this.root, { recursive: true, force: true }));
+    // The limits watcher that a probe starts may still be writing its last file there.
+    onTestFinished(() => rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 }));
   }
 
   path(name: string): string {

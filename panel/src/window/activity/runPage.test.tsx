@@ -6,6 +6,9 @@ import { RunPane } from "./RunPane.tsx";
 import { firstWords, runPageInputs } from "./runPage.tsx";
 import { sampleLog, sampleRun, sampleView, twoAppStatus } from "./sampleView.ts";
 
+// A run that began minutes ago is "Today" only away from midnight.
+vi.useFakeTimers({ toFake: ["Date"] });
+vi.setSystemTime(new Date(2026, 5, 15, 12, 0));
 const onOpenChat = vi.fn();
 const view = sampleView({ props: { status: twoAppStatus(), onOpenChat }, view: { stopRun: vi.fn() } });
 const runs = new Map(runsOf(sampleLog()).map((run) => [run.run, run]));
