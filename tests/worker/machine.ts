@@ -1,7 +1,7 @@
 // A machine of the test's own for the bundled worker: a home, a PATH, made-up AI tools and a made-up Ollama.
 import { execFile, spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { createServer, type RequestListener } from "node:http";
 import type { AddressInfo } from "node:net";
 import { dirname, join } from "node:path";
@@ -31,8 +31,13 @@ export class Machine {
   };
 
   constructor() {
-    // The limits watcher that a probe starts may still be writing its last file there.
-    onTestFinished(() => rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 }));
+    // The limits watcher that a probe starts lives while its home folder does: moved away at once, the folder is gone
+    // for it, and nothing it writes lands in the folder being removed.
+    onTestFinished(() => {
+      const gone = `${this.root}.gone`;
+      renameSync(this.root, gone);
+      rmSync(gone, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
+    });
   }
 
   path(name: string): string {
