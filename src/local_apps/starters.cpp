@@ -40,6 +40,7 @@ std::vector<fs::path> entry_files() {
     }
   }
   std::vector<fs::path> paths;
+  paths.reserve(files.size());
   for (auto& [id, path] : files) paths.push_back(std::move(path));
   return paths;
 }
@@ -105,10 +106,16 @@ Words launch_words(const LauncherEntry& entry) {
     } else if (word == "%k") {
       words.push_back(entry.path);
     } else {
+      // A field code that is not one of those above drops out; "%%" is a percent sign.
       std::string kept;
-      for (std::size_t at = 0; at < word.size(); ++at)
-        if (word[at] != '%') kept += word[at];
-        else if (at + 1 < word.size() && word[++at] == '%') kept += '%';
+      for (std::size_t at = 0; at < word.size(); ++at) {
+        if (word[at] != '%') {
+          kept += word[at];
+          continue;
+        }
+        ++at;
+        if (at < word.size() && word[at] == '%') kept += '%';
+      }
       if (!kept.empty() || word.empty()) words.push_back(std::move(kept));
     }
   }
