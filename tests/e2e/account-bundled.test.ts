@@ -42,6 +42,16 @@ async function start(look: Look, rules: object = balanced) {
   return { desktop, korvi, owner, profile };
 }
 
+/** Signs in again the one way this build offers: an e-mail address, typed where "Other ways" puts the focus. */
+async function signInByEmail(korvi: Korvi) {
+  await korvi.press("Other ways");
+  await expect
+    .poll(() => korvi.page.evaluate<string | null>("return document.activeElement.getAttribute('aria-label')"))
+    .toBe("Email");
+  await korvi.type("ada@mail.example\n");
+  await korvi.sees("Bring your AI with you");
+}
+
 test.each(looks)(
   "in the %s look, signing out from Settings stays signed out until the person signs in anew",
   async (look) => {
@@ -67,12 +77,7 @@ test.each(looks)(
     await korvi.sees("Signing in with Google needs the Korvi service, which this build doesn't connect to.");
     await korvi.screenshot(`signed-out-google-${look}`);
 
-    await korvi.press("Other ways");
-    await expect
-      .poll(() => korvi.page.evaluate<string | null>("return document.activeElement.getAttribute('aria-label')"))
-      .toBe("Email");
-    await korvi.type("ada@mail.example\n");
-    await korvi.sees("Bring your AI with you");
+    await signInByEmail(korvi);
     const signedIn = await owner();
     expect(signedIn).toMatchObject({ signedIn: true, email: "ada@mail.example" });
     expect(signedIn?.createdAt).not.toBe(createdAt);
@@ -90,12 +95,7 @@ test("a profile ended outside the window is signed in to again from the first ru
   await korvi.sees("Link this computer?");
   await korvi.press("Continue");
   await korvi.sees("Create your account");
-  await korvi.press("Other ways");
-  await expect
-    .poll(() => korvi.page.evaluate<string | null>("return document.activeElement.getAttribute('aria-label')"))
-    .toBe("Email");
-  await korvi.type("ada@mail.example\n");
-  await korvi.sees("Bring your AI with you");
+  await signInByEmail(korvi);
   expect(await owner()).toMatchObject({ signedIn: true, email: "ada@mail.example" });
 });
 
