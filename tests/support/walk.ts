@@ -73,12 +73,13 @@ async function startWindow() {
 
   // Through the first run, as a new person goes.
   await expect.poll(async () => (await look()).text).not.toBe("");
-  for (let step = 0; step < 8; step++) {
+  // A step's way on may come only once the worker has answered, so a step without one is looked at again.
+  for (let step = 0; step < 60; step++) {
     const state = await look();
-    if (isHome(state)) break;
+    if (isHome(state) || state.place.startsWith("sheet: Time for a quick tour")) break;
     const next = state.controls.find((key) => /^button: (Continue|Next|Done|Skip|Not now|Start using)/.test(key));
-    if (!next) break;
-    await press(next);
+    if (next) await press(next);
+    else await new Promise((later) => setTimeout(later, 250));
   }
   // The tour offers itself once; the walk takes the tour from the menu instead.
   await expect.poll(async () => (await look()).place).toMatch(/^sheet: Time for a quick tour/);
