@@ -1,5 +1,6 @@
 // Prints each figure beside its floor. The two are measured in turns, and the best of each side's turns counts.
-// A figure is held to its limit as a ratio to its floor, as an amount above it, or on its own. Fails when one is over.
+// A figure is held to its limit as a ratio to its floor, as an amount above it, or on its own. Fails when one is over;
+// a figure without a limit is there for information.
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -19,9 +20,12 @@ function measure({ figure, ours, floor, samples, unit = "ms", compare = "ratio",
   const turns = samples ?? Array.from({ length: 5 }, () => [ours(), floor?.()]);
   const [mine, theirs] = [0, 1].map((side) => Math.min(...turns.map((turn) => turn[side] ?? Number.NaN)));
   const result = compared[compare](mine, theirs);
-  if (result > atMost) process.exitCode = 1;
+  if (atMost !== undefined && result > atMost) process.exitCode = 1;
   const floorColumn = compare === "alone" ? "" : round(theirs);
-  return [figure, { ours: round(mine), floor: floorColumn, unit, held: compare, as: round(result), atMost }];
+  return [
+    figure,
+    { ours: round(mine), floor: floorColumn, unit, held: compare, as: round(result), atMost: atMost ?? "" },
+  ];
 }
 
 /** What the program carries of the panel: the packed bytes of each file in the table that is built into it. */

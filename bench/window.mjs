@@ -104,6 +104,30 @@ class Bench {
     return painted - started;
   }
 
+  /**
+   * From the start of the process to the first frame of Home with the first status in it, which the page marks. The
+   * splash is pressed away as soon as it shows, as a person may, so that its animation does not count.
+   */
+  async homeDrawn({ page, started }) {
+    await page.evaluate(
+      `await new Promise((done) => {
+         const look = () => {
+           const splash = document.querySelector(".dia-welcome");
+           if (splash) splash.click();
+           if (splash || performance.getEntriesByName("home-drawn").length) done();
+           else requestAnimationFrame(look);
+         };
+         look();
+       })`,
+    );
+    const drawn = await until(() =>
+      page.evaluate(`const [mark] = performance.getEntriesByName("home-drawn");
+                     if (!mark) throw new Error("Home is not drawn yet");
+                     return performance.timeOrigin + mark.startTime`),
+    );
+    return drawn - started;
+  }
+
   /** Milliseconds a call, over a few hundred in a row after some that warm the way up: the page's clock is coarse. */
   roundTrip({ page }, call, args = {}) {
     return page.evaluate(
@@ -180,19 +204,31 @@ async function windowSamples(folder) {
   const program = installProgram(join(project, "build/release/bin/korvi"), join(folder, "installed"));
   prepareHome(desktop.korviHome, sampleMachine);
   const bench = new Bench(desktop, program);
-  const samples = { paint: [], trip: [], sized: [], firstApproval: [], approval: [], refresh: [], memory: [], cpu: [] };
+  const samples = {
+    paint: [],
+    home: [],
+    trip: [],
+    sized: [],
+    firstApproval: [],
+    approval: [],
+    refresh: [],
+    memory: [],
+    cpu: [],
+  };
   try {
     // The first start of each fills caches that every later one finds.
     for (const side of ["ours", "floor"]) await bench.end(await bench.launch(side, { automation: true }));
 
     for (let turn = 0; turn < turns; turn++) {
       const paint = [];
+      let home = 0;
       const trip = [];
       const sized = [];
       let length = 0;
       for (const side of ["ours", "floor"]) {
         const running = await bench.launch(side, { automation: true });
         paint.push(await bench.firstPaint(running));
+        if (side === "ours") home = await bench.homeDrawn(running);
         // Home has drawn its data by then.
         await sleep(4000);
         trip.push(await bench.roundTrip(running, sides[side].call));
@@ -206,6 +242,7 @@ async function windowSamples(folder) {
         await bench.end(running);
       }
       samples.paint.push(paint);
+      samples.home.push([home, paint[1]]);
       samples.trip.push(trip);
       samples.sized.push(sized);
     }
@@ -240,12 +277,17 @@ export async function windowRows(folder) {
   const samples = await windowSamples(folder);
   const refresh = Math.min(...samples.refresh);
   return [
-    { figure: "start to first paint / the floor's", samples: samples.paint, atMost: 1.25 },
+    { figure: "start to first paint / the floor's", samples: samples.paint, atMost: 1.2 },
+    {
+      figure: "start to Home drawn with the first status / the floor's first paint",
+      samples: samples.home,
+      atMost: 1.35,
+    },
     {
       figure: "memory on Home: PSS of the program and its web processes, without the worker / the floor's",
       samples: samples.memory,
       unit: "MiB",
-      atMost: 1.35,
+      atMost: 1.25,
     },
     {
       figure: "CPU over a minute with the window hidden, above the floor's",
@@ -254,7 +296,8 @@ export async function windowRows(folder) {
       compare: "above",
       atMost: 0.2,
     },
-    { figure: "status round trip / a bare echo over the same bridge", samples: samples.trip, atMost: 2 },
+    // For information: the echo's answer is a few bytes long.
+    { figure: "status round trip / a bare echo over the same bridge", samples: samples.trip },
     // The bridge hands an answer of more than about 4 KB over another way, which the echo never takes.
     {
       figure: "status round trip / a bare answer of the same length over the same bridge",

@@ -8,7 +8,7 @@ export default defineConfig({
     target: "safari17",
     cssCodeSplit: false,
     modulePreload: false,
-    // The policy admits pictures at data addresses, but no fonts.
-    assetsInlineLimit: (path) => !path.endsWith(".woff2"),
+    // The policy admits pictures at data addresses, but no fonts; the language tables are files of their own.
+    assetsInlineLimit: (path) => !path.endsWith(".woff2") && !path.endsWith(".json"),
   },
 });

@@ -21,6 +21,7 @@ constexpr auto content_types = std::to_array<TextPair>({
     {".js", "text/javascript; charset=utf-8"},
     {".css", "text/css; charset=utf-8"},
     {".woff2", "font/woff2"},
+    {".json", "application/json"},
 });
 
 constexpr auto nonce_placeholders = std::to_array<TextPair>({

@@ -5,7 +5,12 @@ import { ActivityPage } from "./ActivityPage.tsx";
 import { forgetKept } from "./kept.ts";
 import { sampleLog, sampleView, twoAppStatus } from "./sampleView.ts";
 
-beforeEach(forgetKept);
+beforeEach(() => {
+  forgetKept();
+  // The sample runs are hours before now: at midday they all fall on today.
+  vi.useFakeTimers({ toFake: ["Date"] });
+  vi.setSystemTime(new Date(2026, 5, 15, 12, 0));
+});
 
 const busyView = (more: Parameters<typeof sampleView>[0] = {}) =>
   sampleView({

@@ -6,6 +6,7 @@ import { usePressOnce } from "../../home/hero/usePressOnce.ts";
 import { baseId } from "../../lib/ais.ts";
 import { closeOffer, readClosedOffers } from "../../lib/closedOffers.ts";
 import { shownPercent } from "../../lib/limits.ts";
+import { useFirstDrawn } from "../../lib/marks.ts";
 import { useUsageShown } from "../../lib/stores.ts";
 import { AiMark } from "../../ui/AiMark.tsx";
 import { PauseIcon, PlusIcon } from "../../ui/icons.tsx";
@@ -291,6 +292,7 @@ export function HomePane({ view, folded, onFold, spread, onSpread }: PaneProps) 
   const [copied, onCopy] = useCopiedInvite(view.copyInvite);
   const fix = view.model.tone.fix;
   const pressed = usePressOnce(fix, ({ runtime, start }: Fix) => runFix(view, runtime, !!start));
+  useFirstDrawn("home-drawn", !!view.props.status);
   const home: HomeLocal = {
     used,
     folded,
