@@ -66,6 +66,31 @@ const titleOf = (turns, title) =>
     .trim()
     .slice(0, longestTitle);
 
+/**
+ * When a conversation last changed: its own time of change, else its latest message, else its start.
+ * @type {(read: (value: unknown) => number, updated: unknown, messages: unknown[], created: unknown) => number}
+ */
+const latest = (read, updated, messages, created) =>
+  read(updated) || Math.max(0, ...messages.map(read)) || read(created);
+
+/**
+ * A conversation of a service, kept under the service's own id, with the address of its page there when the id can
+ * stand in one.
+ * @type {(runtime: string, turns: Turn[], chat: { id: unknown, title: unknown, at: number, page: string }) => Imported}
+ */
+function serviceChat(runtime, turns, { id, title, at, page }) {
+  const kept = keptId(id, JSON.stringify(turns));
+  return {
+    runtime,
+    id: kept,
+    title: titleOf(turns, title),
+    at,
+    cwd: "",
+    ...(/^[\w-]{1,100}$/.test(kept) && { url: `${page}${kept}` }),
+    turns,
+  };
+}
+
 /** @type {(who: Turn["who"], texts: unknown[]) => Turn | undefined} */
 function turnOf(who, texts) {
   const text = texts.filter(isText).join("\n\n").trim();
@@ -115,20 +140,17 @@ function fromChatgpt(conversation) {
   const messages = chatgptBranch(conversation);
   const turns = messages.map(chatgptTurn).filter((turn) => turn !== undefined);
   if (turns.length === 0) return undefined;
-  const id = keptId(conversation.conversation_id ?? conversation.id, JSON.stringify(turns));
-  const at =
-    fromSeconds(conversation.update_time) ||
-    Math.max(0, ...messages.map(({ create_time }) => fromSeconds(create_time))) ||
-    fromSeconds(conversation.create_time);
-  return {
-    runtime: "chatgpt",
-    id,
-    title: titleOf(turns, conversation.title),
-    at,
-    cwd: "",
-    ...(/^[\w-]{1,100}$/.test(id) && { url: `https://chatgpt.com/c/${id}` }),
-    turns,
-  };
+  return serviceChat("chatgpt", turns, {
+    id: conversation.conversation_id ?? conversation.id,
+    title: conversation.title,
+    at: latest(
+      fromSeconds,
+      conversation.update_time,
+      messages.map(({ create_time }) => create_time),
+      conversation.create_time,
+    ),
+    page: "https://chatgpt.com/c/",
+  });
 }
 
 /** @type {Map<unknown, Turn["who"]>} */
@@ -149,20 +171,17 @@ function fromClaude(conversation) {
     })
     .filter((turn) => turn !== undefined);
   if (turns.length === 0) return undefined;
-  const id = keptId(conversation.uuid, JSON.stringify(turns));
-  const at =
-    fromStamp(conversation.updated_at) ||
-    Math.max(0, ...messages.map(({ created_at }) => fromStamp(created_at))) ||
-    fromStamp(conversation.created_at);
-  return {
-    runtime: "claude-ai",
-    id,
-    title: titleOf(turns, conversation.name),
-    at,
-    cwd: "",
-    ...(/^[\w-]{1,100}$/.test(id) && { url: `https://claude.ai/chat/${id}` }),
-    turns,
-  };
+  return serviceChat("claude-ai", turns, {
+    id: conversation.uuid,
+    title: conversation.name,
+    at: latest(
+      fromStamp,
+      conversation.updated_at,
+      messages.map(({ created_at }) => created_at),
+      conversation.created_at,
+    ),
+    page: "https://claude.ai/chat/",
+  });
 }
 
 /** The two services' exports are lists of conversations, told apart by how each keeps its messages. */
