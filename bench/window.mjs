@@ -105,27 +105,30 @@ class Bench {
   }
 
   /**
-   * From the start of the process to the first frame of Home with the first status in it, which the page marks. The
-   * splash is pressed away as soon as it shows, as a person may, so that its animation does not count.
+   * From the start of the process to its first paint, and to the first frame of Home with the first status in it,
+   * which the page marks. The splash is pressed in the first frame after it is painted, as a person may, so that its
+   * animation does not count; the page presses it itself, so that no round trip of the bench's counts either.
    */
-  async homeDrawn({ page, started }) {
-    await page.evaluate(
-      `await new Promise((done) => {
+  async paintAndHome({ page, started }) {
+    const [painted, drawn] = await page.evaluate(
+      `const painted = () => performance.getEntriesByName("first-contentful-paint")[0];
+       const drawn = () => performance.getEntriesByName("home-drawn")[0];
+       await new Promise((done) => {
          const look = () => {
            const splash = document.querySelector(".dia-welcome");
-           if (splash) splash.click();
-           if (splash || performance.getEntriesByName("home-drawn").length) done();
+           if (painted() && splash) splash.click();
+           if ((painted() && splash) || drawn()) done();
            else requestAnimationFrame(look);
          };
          look();
-       })`,
+       });
+       await new Promise((done) => {
+         const wait = () => (drawn() ? done() : requestAnimationFrame(wait));
+         wait();
+       });
+       return [painted(), drawn()].map((entry) => performance.timeOrigin + entry.startTime)`,
     );
-    const drawn = await until(() =>
-      page.evaluate(`const [mark] = performance.getEntriesByName("home-drawn");
-                     if (!mark) throw new Error("Home is not drawn yet");
-                     return performance.timeOrigin + mark.startTime`),
-    );
-    return drawn - started;
+    return [painted - started, drawn - started];
   }
 
   /** Milliseconds a call, over a few hundred in a row after some that warm the way up: the page's clock is coarse. */
@@ -227,8 +230,11 @@ async function windowSamples(folder) {
       let length = 0;
       for (const side of ["ours", "floor"]) {
         const running = await bench.launch(side, { automation: true });
-        paint.push(await bench.firstPaint(running));
-        if (side === "ours") home = await bench.homeDrawn(running);
+        if (side === "ours") {
+          const [painted, drawn] = await bench.paintAndHome(running);
+          paint.push(painted);
+          home = drawn;
+        } else paint.push(await bench.firstPaint(running));
         // Home has drawn its data by then.
         await sleep(4000);
         trip.push(await bench.roundTrip(running, sides[side].call));

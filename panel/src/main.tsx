@@ -6,12 +6,14 @@ import { bridge } from "./root/bridge.ts";
 import { ErrorBoundary } from "./root/ErrorBoundary.tsx";
 import { PanelRoot } from "./root/PanelRoot.tsx";
 
-function loadEveryFace() {
-  for (const face of document.fonts) face.load().catch(() => {});
+function loadFaces(wanted: (family: string) => boolean) {
+  for (const face of document.fonts) if (wanted(face.family.replaceAll('"', ""))) face.load().catch(() => {});
 }
 
 const root = document.getElementById("root");
 if (root) {
+  // Home sets its text in these: laid out before they have come, its first frame waits on looking for other faces.
+  loadFaces((family) => family === "Korvi Inter");
   startTranslator(root);
   // The first drawing is in the person's language already, when its texts come at once.
   void languageReady().then(() => {
@@ -23,6 +25,6 @@ if (root) {
     );
     // Once the first frame is out, every face is loaded, so that the first sheet that sets text in one the page has
     // not used yet, an approval's command say, is not held up by loading it.
-    requestAnimationFrame(() => setTimeout(loadEveryFace));
+    requestAnimationFrame(() => setTimeout(() => loadFaces(() => true)));
   });
 }
