@@ -72,20 +72,47 @@ const ticksOf = (pid) =>
 
 const ticksPerSecond = 100;
 
+/**
+ * Set going in the panel's page as soon as it exists, before it paints: the splash is pressed in the first frame after
+ * it is painted, as a person may, so that neither its animation nor a round trip of the bench's counts.
+ */
+/** `until`, but trying again at once: what it waits for comes within a frame. */
+async function soon(attempt) {
+  for (const end = Date.now() + 30_000; ; ) {
+    try {
+      return await attempt();
+    } catch (error) {
+      if (Date.now() > end) throw error;
+      await sleep(2);
+    }
+  }
+}
+
+const pressSplash = `if (location.protocol !== "panel:") throw new Error("not the panel's page yet");
+  const look = () => {
+    const splash = document.querySelector(".dia-welcome");
+    if (splash && performance.getEntriesByName("first-contentful-paint").length) splash.click();
+    else if (!performance.getEntriesByName("home-drawn").length) requestAnimationFrame(look);
+  };
+  look();`;
+
 class Bench {
   constructor(desktop, program) {
     this.desktop = desktop;
     this.programs = { ours: program, floor: join(project, "build/release/bin/bench_floor") };
   }
 
-  async launch(side, { automation = false } = {}) {
+  /** With `pressing`, the splash is pressed in the first frame after the page's first paint. */
+  async launch(side, { automation = false, pressing = false } = {}) {
     const port = automation ? await freePort() : 0;
     const env = automation ? { KORVI_AUTOMATION: "1", WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${port}` } : {};
     const started = epoch();
     const child = this.desktop.spawn(this.programs[side], [], { env });
     const running = { side, child, started };
-    if (automation) running.page = await until(() => WebDriver.attach(this.desktop, port));
+    if (automation) running.page = await until(() => WebDriver.attach(this.desktop, port, { early: pressing }));
+    const pressed = pressing ? soon(() => running.page.evaluate(pressSplash)) : undefined;
     running.window = await this.desktop.waitForWindow(sides[side].title);
+    await pressed;
     return running;
   }
 
@@ -104,29 +131,17 @@ class Bench {
     return painted - started;
   }
 
-  /**
-   * From the start of the process to its first paint, and to the first frame of Home with the first status in it,
-   * which the page marks. The splash is pressed in the first frame after it is painted, as a person may, so that its
-   * animation does not count; the page presses it itself, so that no round trip of the bench's counts either.
-   */
+  /** From the start of the process to its first paint, and to the first frame of Home with the first status in it. */
   async paintAndHome({ page, started }) {
     const [painted, drawn] = await page.evaluate(
-      `const painted = () => performance.getEntriesByName("first-contentful-paint")[0];
-       const drawn = () => performance.getEntriesByName("home-drawn")[0];
-       await new Promise((done) => {
-         const look = () => {
-           const splash = document.querySelector(".dia-welcome");
-           if (painted() && splash) splash.click();
-           if ((painted() && splash) || drawn()) done();
-           else requestAnimationFrame(look);
-         };
-         look();
-       });
+      `const drawn = () => performance.getEntriesByName("home-drawn")[0];
        await new Promise((done) => {
          const wait = () => (drawn() ? done() : requestAnimationFrame(wait));
          wait();
        });
-       return [painted(), drawn()].map((entry) => performance.timeOrigin + entry.startTime)`,
+       return [performance.getEntriesByName("first-contentful-paint")[0], drawn()].map(
+         (entry) => performance.timeOrigin + entry.startTime,
+       )`,
     );
     return [painted - started, drawn - started];
   }
@@ -229,7 +244,7 @@ async function windowSamples(folder) {
       const sized = [];
       let length = 0;
       for (const side of ["ours", "floor"]) {
-        const running = await bench.launch(side, { automation: true });
+        const running = await bench.launch(side, { automation: true, pressing: side === "ours" });
         if (side === "ours") {
           const [painted, drawn] = await bench.paintAndHome(running);
           paint.push(painted);

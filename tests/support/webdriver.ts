@@ -50,15 +50,20 @@ export class WebDriver {
     this.process = driver;
   }
 
-  /** Attaches to a program whose inspector server listens on `target`. */
-  static async attach(desktop: VirtualDesktop, target: number): Promise<WebDriver> {
+  /**
+   * Attaches to a program whose inspector server listens on `target`. With `early`, scripts run at once instead of
+   * after the page has loaded.
+   */
+  static async attach(desktop: VirtualDesktop, target: number, { early = false } = {}): Promise<WebDriver> {
     await listening(target);
     const port = await freePort();
     const driver = desktop.spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${target}`]);
     try {
       await listening(port);
       const sessions = `http://127.0.0.1:${port}/session`;
-      const { sessionId } = (await send(sessions, { capabilities: {} })) as { sessionId: string };
+      const { sessionId } = (await send(sessions, {
+        capabilities: early ? { alwaysMatch: { pageLoadStrategy: "none" } } : {},
+      })) as { sessionId: string };
       return new WebDriver(`${sessions}/${sessionId}`, driver);
     } catch (error) {
       // A driver left behind may still hold the program's one automation session, and the next attempt would fail.

@@ -2,8 +2,9 @@
 // the chosen language's own form. The views keep writing English, so going back to English restores them.
 import type { TableLanguage } from "./languages.ts";
 
-const shortMonths = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
-const longMonths = [
+/** The English calendar's names, as the engine writes them; the views write their dates with them. */
+export const shortMonths = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+export const longMonths = [
   "January",
   "February",
   "March",
@@ -17,8 +18,8 @@ const longMonths = [
   "November",
   "December",
 ];
-const shortDays = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
-const longDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
+export const shortDays = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
+export const longDays = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
 
 const one = (names: readonly string[]) => `(${names.join("|")})`;
 const S = one(shortMonths);

@@ -1,5 +1,5 @@
 // Times and durations, in the panel's words. Days are calendar days in local time. An invalid time gives "".
-import { madeOnce } from "./madeOnce.ts";
+import { longMonths, shortMonths } from "../i18n/dates.ts";
 
 export type Time = string | number | Date;
 
@@ -15,22 +15,25 @@ export const daysAgo = (time: Time, now: Time = Date.now()) =>
 
 /**
  * Dates are written in English, as every text of the panel is: the translator writes them again in the language
- * that the person chose, and back in English when they return to it.
+ * that the person chose, and back in English when they return to it. They are written by hand, as the engine's
+ * English calendar writes them: its first date formatter costs Home's first drawing more than all the rest of it.
  */
-function formatter(options: Intl.DateTimeFormatOptions) {
-  // Made once: long lists format thousands of times.
-  const format = madeOnce(() => new Intl.DateTimeFormat("en-US", options));
+function formatter(write: (date: Date) => string) {
   return (time: Time) => {
     const date = new Date(time);
-    return Number.isNaN(date.getTime()) ? "" : format().format(date);
+    return Number.isNaN(date.getTime()) ? "" : write(date);
   };
 }
 
-export const clockTime = formatter({ hour: "2-digit", minute: "2-digit", hourCycle: "h23" });
-export const shortDate = formatter({ day: "numeric", month: "short" });
-export const mediumDate = formatter({ day: "numeric", month: "short", year: "numeric" });
-export const longDate = formatter({ day: "numeric", month: "long", year: "numeric" });
-const dayAndMonth = formatter({ day: "numeric", month: "long" });
+const twoDigits = (value: number) => String(value).padStart(2, "0");
+
+export const clockTime = formatter((date) => `${twoDigits(date.getHours())}:${twoDigits(date.getMinutes())}`);
+export const shortDate = formatter((date) => `${shortMonths[date.getMonth()]} ${date.getDate()}`);
+export const mediumDate = formatter(
+  (date) => `${shortMonths[date.getMonth()]} ${date.getDate()}, ${date.getFullYear()}`,
+);
+export const longDate = formatter((date) => `${longMonths[date.getMonth()]} ${date.getDate()}, ${date.getFullYear()}`);
+const dayAndMonth = formatter((date) => `${longMonths[date.getMonth()]} ${date.getDate()}`);
 
 const nearDay = (time: Time) => ["Today", "Yesterday"][daysAgo(time)];
 

@@ -233,6 +233,9 @@ export function windowModel(
 ): WindowModel {
   const ais = aiViews(props.status);
   const runs = runsOf(props.activity);
+  // Worked out when a page asks for them: their month names are the first dates the engine formats, which costs
+  // Home's first drawing more than all the rest of the model.
+  let badges: { of: Badge[] | null } | undefined;
   return {
     apps: windowApps(props.status, props.catalog),
     ais,
@@ -244,6 +247,9 @@ export function windowModel(
     week: weekOf(runs, now),
     tone: windowTone(props.status, props.waiting, starting),
     combinedLeft: combinedWeekLeft(ais),
-    badges: windowBadges(props.status, ais, runs, now),
+    get badges() {
+      badges ??= { of: windowBadges(props.status, ais, runs, now) };
+      return badges.of;
+    },
   };
 }

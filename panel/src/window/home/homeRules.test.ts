@@ -16,6 +16,7 @@ import {
   offerKeys,
   otherTroubles,
   planWords,
+  resetDay,
   startingSlowly,
   workingOf,
 } from "./homeRules.ts";
@@ -294,5 +295,21 @@ describe("what used each AI this week", () => {
       { app: "Ledger", icon: null, ms: 4 * 60_000 },
       { app: "Other", icon: null, ms: 4 * 60_000 },
     ]);
+  });
+});
+
+describe("the day a limit resets on", () => {
+  // Each day of a week and the turn of a year, in the engine's own English names.
+  const times = [
+    ...Array.from({ length: 7 }, (_, day) => Date.UTC(2026, 2, 1 + day, 12)),
+    Date.UTC(2026, 11, 31, 23, 59),
+  ];
+  it.each(times)("at %d, as the engine's calendar names it", (ms) => {
+    for (const form of ["long", "short"] as const)
+      expect(resetDay(ms / 1000, form)).toBe(new Intl.DateTimeFormat("en-US", { weekday: form }).format(ms));
+  });
+
+  it.each([null, undefined, Number.NaN, Number.POSITIVE_INFINITY, 9e12])("none for %s", (at) => {
+    expect(resetDay(at)).toBeNull();
   });
 });

@@ -3,6 +3,7 @@
 import type { HomeAi, HomeAppRow, HomeState } from "../../home/cleanFigure.ts";
 import type { RecentRun, Share, WalletCard } from "../../home/hero/AiWallet.tsx";
 import { walletOrder } from "../../home/hero/walletOrder.ts";
+import { longDays, shortDays } from "../../i18n/dates.ts";
 import { type AiView, baseId } from "../../lib/ais.ts";
 import { shownPercent, weeklyWindow } from "../../lib/limits.ts";
 import type { MachineState } from "../../lib/machine.ts";
@@ -65,10 +66,15 @@ export function nearestLimit(ais: readonly AiView[]): AiView | null {
   return lead?.ai ?? null;
 }
 
-/** The weekday of a reset, in English as every text; the translator gives it the page's language. */
+/**
+ * The local weekday of a reset, in English as every text; the translator gives it the page's language. Named by
+ * hand, as the engine's English calendar names it: Home's first drawing would otherwise wait on its first formatter.
+ */
 export function resetDay(resetsAt: number | null | undefined, form: "long" | "short" = "long"): string | null {
   if (typeof resetsAt !== "number" || !Number.isFinite(resetsAt)) return null;
-  return new Intl.DateTimeFormat("en-US", { weekday: form }).format(new Date(resetsAt * 1000));
+  const day = new Date(resetsAt * 1000).getDay();
+  if (Number.isNaN(day)) return null;
+  return (form === "long" ? longDays : shortDays)[day] ?? null;
 }
 
 const resetsOf = (ai: AiView) => {
