@@ -1,4 +1,5 @@
-// How the web processes draw: where Mesa would draw in software, with Skia's own rasterizer, unless the person chose.
+// How the web processes draw: where Mesa would draw in software, with Skia's own rasterizer on one thread, unless the
+// person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
 import { Desktop, until } from "../support/desktop.ts";
@@ -21,11 +22,19 @@ function webProcessEnvironment(korviHome: string): Map<string, string> {
   throw new Error("no web process of the program");
 }
 
+const drawing = (environment: Map<string, string>) => ({
+  rasterizer: environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING"),
+  threads: environment.get("WEBKIT_SKIA_CPU_PAINTING_THREADS"),
+});
+
 test.each([
-  [{}, hasRenderNode ? undefined : "1"],
-  [{ WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0" }, "0"],
+  [{}, hasRenderNode ? {} : { rasterizer: "1", threads: "1" }],
+  [
+    { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0", WEBKIT_SKIA_CPU_PAINTING_THREADS: "4" },
+    { rasterizer: "0", threads: "4" },
+  ],
 ])("the web process is told how to draw: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
   const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
-  expect(environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING")).toBe(expected);
+  expect(drawing(environment)).toEqual({ rasterizer: undefined, threads: undefined, ...expected });
 });
