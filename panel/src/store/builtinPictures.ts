@@ -86,56 +86,59 @@ function board(height: number, ground: [string, string]) {
   });
 }
 
-const pellaryDocs = picture(640, violetGround, (top) => {
-  return (
-    sidebar(top, 640, violet, 7) +
-    box(296, top + 40, 340, 20, "#26262e", 8) +
-    box(296, top + 72, 180, 10, "#a5a5b2", 5) +
-    lines(296, top + 112, 560, 6) +
-    box(296, top + 254, 560, 112, violet, 12, 0.08) +
-    box(316, top + 276, 200, 11, violet, 5, 0.7) +
-    lines(316, top + 302, 500, 2, "#c6c0f5") +
-    lines(296, top + 394, 560, 5)
-  );
-});
-
-const pellaryCustomers = picture(640, violetGround, (top) => {
-  const rows = Array.from({ length: 9 }, (_, at) => {
-    const y = top + 84 + at * 52;
+const pellaryDocs = () =>
+  picture(640, violetGround, (top) => {
     return (
-      (at ? box(264, y - 10, 632, 1, "#ececf1", 0) : "") +
-      dot(284, y + 10, 12, at % 2 ? "#f0a35c" : "#7fb0ff") +
-      box(308, y + 5, 150 - (at % 3) * 20, 10, "#3a3a44", 5) +
-      box(520, y + 5, 120, 10, "#c9c9d3", 5) +
-      box(700, y + 1, 64, 18, at % 3 ? violet : "#22a06b", 9, 0.2) +
-      box(810, y + 5, 60, 10, "#c9c9d3", 5)
+      sidebar(top, 640, violet, 7) +
+      box(296, top + 40, 340, 20, "#26262e", 8) +
+      box(296, top + 72, 180, 10, "#a5a5b2", 5) +
+      lines(296, top + 112, 560, 6) +
+      box(296, top + 254, 560, 112, violet, 12, 0.08) +
+      box(316, top + 276, 200, 11, violet, 5, 0.7) +
+      lines(316, top + 302, 500, 2, "#c6c0f5") +
+      lines(296, top + 394, 560, 5)
     );
   });
-  return (
-    sidebar(top, 640, violet) +
-    box(264, top + 24, 160, 14, "#26262e", 7) +
-    box(790, top + 20, 106, 24, violet, 12) +
-    rows.join("")
-  );
-});
 
-const pellaryAgent = picture(640, violetGround, (top) => {
-  return (
-    sidebar(top, 640, violet) +
-    card(264, top + 28, 300, violet, true) +
-    lines(264, top + 160, 300, 8) +
-    box(592, top, 320, 556, "#f7f6ff", 0) +
-    box(612, top + 24, 140, 12, "#3a3a44", 6) +
-    box(612, top + 60, 240, 64, "#ffffff", 14) +
-    lines(628, top + 78, 200, 2) +
-    box(652, top + 142, 240, 88, violet, 14) +
-    lines(668, top + 160, 200, 3, "#ffffff") +
-    box(612, top + 248, 260, 64, "#ffffff", 14) +
-    lines(628, top + 266, 220, 2) +
-    box(612, top + 484, 280, 44, "#ffffff", 22) +
-    dot(868, top + 506, 14, violet)
-  );
-});
+const pellaryCustomers = () =>
+  picture(640, violetGround, (top) => {
+    const rows = Array.from({ length: 9 }, (_, at) => {
+      const y = top + 84 + at * 52;
+      return (
+        (at ? box(264, y - 10, 632, 1, "#ececf1", 0) : "") +
+        dot(284, y + 10, 12, at % 2 ? "#f0a35c" : "#7fb0ff") +
+        box(308, y + 5, 150 - (at % 3) * 20, 10, "#3a3a44", 5) +
+        box(520, y + 5, 120, 10, "#c9c9d3", 5) +
+        box(700, y + 1, 64, 18, at % 3 ? violet : "#22a06b", 9, 0.2) +
+        box(810, y + 5, 60, 10, "#c9c9d3", 5)
+      );
+    });
+    return (
+      sidebar(top, 640, violet) +
+      box(264, top + 24, 160, 14, "#26262e", 7) +
+      box(790, top + 20, 106, 24, violet, 12) +
+      rows.join("")
+    );
+  });
+
+const pellaryAgent = () =>
+  picture(640, violetGround, (top) => {
+    return (
+      sidebar(top, 640, violet) +
+      card(264, top + 28, 300, violet, true) +
+      lines(264, top + 160, 300, 8) +
+      box(592, top, 320, 556, "#f7f6ff", 0) +
+      box(612, top + 24, 140, 12, "#3a3a44", 6) +
+      box(612, top + 60, 240, 64, "#ffffff", 14) +
+      lines(628, top + 78, 200, 2) +
+      box(652, top + 142, 240, 88, violet, 14) +
+      lines(668, top + 160, 200, 3, "#ffffff") +
+      box(612, top + 248, 260, 64, "#ffffff", 14) +
+      lines(628, top + 266, 220, 2) +
+      box(612, top + 484, 280, 44, "#ffffff", 22) +
+      dot(868, top + 506, 14, violet)
+    );
+  });
 
 /** A browser: its tab strip, its address bar, and a page drawn by `page`. */
 function browser(height: number, page: (top: number) => Shape, panel = false) {
@@ -205,35 +208,53 @@ const builderWorkshop = (height: number) =>
     return box(48, top, 344, height - top, "#ffffff", 0) + box(392, top, 1, height - top, "#ececf1", 0) + talk + app;
   });
 
-const builderPublished = picture(640, amberGround, (top) => {
-  return (
-    box(96, top + 40, 768, 400, "#f7f7fa", 16) +
-    box(116, top + 58, 380, 30, "#ffffff", 15) +
-    dot(136, top + 73, 7, "#22a06b") +
-    box(152, top + 68, 200, 10, "#a5a5b2", 5) +
-    box(136, top + 124, 300, 22, "#26262e", 10) +
-    lines(136, top + 164, 420, 3) +
-    box(136, top + 248, 180, 40, amber, 20) +
-    box(560, top + 118, 268, 286, "#ffe2cc", 16) +
-    box(588, top + 150, 212, 120, "#ffffff", 12) +
-    lines(588, top + 292, 180, 3, "#f2b58d") +
-    box(360, top + 468, 240, 40, "#22a06b", 20, 0.16) +
-    box(396, top + 483, 168, 10, "#22a06b", 5)
-  );
-});
+const builderPublished = () =>
+  picture(640, amberGround, (top) => {
+    return (
+      box(96, top + 40, 768, 400, "#f7f7fa", 16) +
+      box(116, top + 58, 380, 30, "#ffffff", 15) +
+      dot(136, top + 73, 7, "#22a06b") +
+      box(152, top + 68, 200, 10, "#a5a5b2", 5) +
+      box(136, top + 124, 300, 22, "#26262e", 10) +
+      lines(136, top + 164, 420, 3) +
+      box(136, top + 248, 180, 40, amber, 20) +
+      box(560, top + 118, 268, 286, "#ffe2cc", 16) +
+      box(588, top + 150, 212, 120, "#ffffff", 12) +
+      lines(588, top + 292, 180, 3, "#f2b58d") +
+      box(360, top + 468, 240, 40, "#22a06b", 20, 0.16) +
+      box(396, top + 483, 168, 10, "#22a06b", 5)
+    );
+  });
 
-export const pellaryPictures = {
-  inUse: board(600, violetGround),
-  shots: [board(640, violetGround), pellaryDocs, pellaryCustomers, pellaryAgent],
-  previews: [board(600, ["#a59bff", "#5a46d8"])],
+type Pictures = { inUse?: () => string; shots?: () => string[]; previews?: () => string[] };
+
+export const pellaryPictures: Pictures = {
+  inUse: () => board(600, violetGround),
+  shots: () => [board(640, violetGround), pellaryDocs(), pellaryCustomers(), pellaryAgent()],
+  previews: () => [board(600, ["#a59bff", "#5a46d8"])],
 };
 
-export const tarnelPictures = {
-  shots: [browser(640, tarnelPage), browser(640, (top) => lines(252, top + 10, 360, 14), true)],
-  previews: [browser(600, tarnelPage, true)],
+export const tarnelPictures: Pictures = {
+  shots: () => [browser(640, tarnelPage), browser(640, (top) => lines(252, top + 10, 360, 14), true)],
+  previews: () => [browser(600, tarnelPage, true)],
 };
 
-export const builderPictures = {
-  inUse: builderWorkshop(600),
-  shots: [builderWorkshop(640), builderPublished],
+export const builderPictures: Pictures = {
+  inUse: () => builderWorkshop(600),
+  shots: () => [builderWorkshop(640), builderPublished()],
 };
+
+/** Gives a listing its pictures, each drawn when it is first shown: drawing them all held up the first paint. */
+export function pictured<T extends object>(listing: T, pictures: Pictures): T {
+  for (const [key, draw] of Object.entries(pictures))
+    Object.defineProperty(listing, key, {
+      enumerable: true,
+      configurable: true,
+      get() {
+        const value = draw();
+        Object.defineProperty(listing, key, { value, enumerable: true, writable: true });
+        return value;
+      },
+    });
+  return listing;
+}

@@ -139,5 +139,7 @@ test("the built-in catalogue is the four own apps, with their pictures drawn at 
   for (const listing of builtinCatalogue) {
     expect(readListing(listing)).toEqual(listing);
     expect(listing.featured).toBe(true);
+    // Drawn once, on the first look: a drawing per look would be a new list for every render.
+    expect(listing.shots).toBe(listing.shots);
   }
 });

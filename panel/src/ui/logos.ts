@@ -59,9 +59,26 @@ import {
 import { modelFamilies } from "../lib/modelNames.ts";
 
 type Logos = Readonly<Partial<Record<string, string>>>;
+type Drawings = Readonly<Record<string, () => string>>;
 
-/** A table without a prototype, since its keys are looked up with outside text. */
-const table = (entries: Logos): Logos => Object.assign(Object.create(null), entries);
+/**
+ * A table without a prototype, since its keys are looked up with outside text. Each tile is drawn when it is first
+ * looked up: drawing all of them held up the first paint, and a window shows a few.
+ */
+function table(drawings: Drawings): Logos {
+  const logos = Object.create(null);
+  for (const [key, draw] of Object.entries(drawings))
+    Object.defineProperty(logos, key, {
+      enumerable: true,
+      configurable: true,
+      get() {
+        const value = draw();
+        Object.defineProperty(logos, key, { value, enumerable: true });
+        return value;
+      },
+    });
+  return logos;
+}
 
 /* @__NO_SIDE_EFFECTS__ */
 function tile(drawing: string, { plate = "#fff", ink = "#111", side = 40 } = {}): string {
@@ -78,47 +95,49 @@ function tile(drawing: string, { plate = "#fff", ink = "#111", side = 40 } = {})
 const brand = ({ path, hex }: SimpleIcon) =>
   tile(`<svg viewBox="0 0 24 24"><path fill="#${hex}" d="${path}"/></svg>`, { side: 36 });
 
-export const runtimeLogos = table({
-  "claude-code": tile(claude, { plate: "#d97757", ink: "#fff" }),
-  codex: tile(codexColour, { side: 56 }),
-  ollama: tile(ollama, { side: 42 }),
-  "cursor-agent": tile(cursor, { plate: "#000", ink: "#fff" }),
-  antigravity: tile(antigravityColour),
-  opencode: tile(opencode, { plate: "#131010", ink: "#fff" }),
-  grok: tile(grok, { plate: "#000", ink: "#fff" }),
-  gemini: tile(geminiColour, { side: 42 }),
-  copilot: tile(githubcopilot, { plate: "#24292f", ink: "#fff" }),
-  devin: tile(devinColour),
-  "mistral-vibe": tile(mistralColour),
-  huggingface: tile(huggingfaceColour, { side: 46 }),
-});
+const runtimeDrawings: Drawings = {
+  "claude-code": () => tile(claude, { plate: "#d97757", ink: "#fff" }),
+  codex: () => tile(codexColour, { side: 56 }),
+  ollama: () => tile(ollama, { side: 42 }),
+  "cursor-agent": () => tile(cursor, { plate: "#000", ink: "#fff" }),
+  antigravity: () => tile(antigravityColour),
+  opencode: () => tile(opencode, { plate: "#131010", ink: "#fff" }),
+  grok: () => tile(grok, { plate: "#000", ink: "#fff" }),
+  gemini: () => tile(geminiColour, { side: 42 }),
+  copilot: () => tile(githubcopilot, { plate: "#24292f", ink: "#fff" }),
+  devin: () => tile(devinColour),
+  "mistral-vibe": () => tile(mistralColour),
+  huggingface: () => tile(huggingfaceColour, { side: 46 }),
+};
+export const runtimeLogos = table(runtimeDrawings);
 
-const makerLogos = table({
-  "model-qwen": tile(qwenColour),
-  "model-llama": tile(metaColour),
-  "model-deepseek": tile(deepseekColour),
-  "model-gemma": tile(gemmaColour),
-  "model-mistral": tile(mistralColour),
-  "model-phi": tile(microsoftColour),
-  "model-gpt-oss": tile(openai),
-});
+const makerDrawings: Drawings = {
+  "model-qwen": () => tile(qwenColour),
+  "model-llama": () => tile(metaColour),
+  "model-deepseek": () => tile(deepseekColour),
+  "model-gemma": () => tile(gemmaColour),
+  "model-mistral": () => tile(mistralColour),
+  "model-phi": () => tile(microsoftColour),
+  "model-gpt-oss": () => tile(openai),
+};
+const makerLogos = table(makerDrawings);
 
 /** Being vector drawings, the same tiles serve at every size. */
 export const largeLogos = table({
-  ...runtimeLogos,
-  ...makerLogos,
-  chrome: brand(siGooglechrome),
-  "model-granite": tile(ibm, { plate: "#0f62fe", ink: "#fff" }),
-  "model-smollm": tile(huggingfaceColour, { side: 46 }),
-  "model-olmo": tile(ai2Colour),
-  "model-nemotron": tile(nvidiaColour),
-  "model-cohere": tile(cohereColour),
-  "model-lfm": tile(liquid),
-  "model-glm": tile(zai),
-  "model-hermes": tile(nousresearch, { side: 48 }),
-  "model-falcon": tile(tiiColour),
-  "model-exaone": tile(lgColour),
-  "maker-alibaba": tile(alibabaColour),
+  ...runtimeDrawings,
+  ...makerDrawings,
+  chrome: () => brand(siGooglechrome),
+  "model-granite": () => tile(ibm, { plate: "#0f62fe", ink: "#fff" }),
+  "model-smollm": () => tile(huggingfaceColour, { side: 46 }),
+  "model-olmo": () => tile(ai2Colour),
+  "model-nemotron": () => tile(nvidiaColour),
+  "model-cohere": () => tile(cohereColour),
+  "model-lfm": () => tile(liquid),
+  "model-glm": () => tile(zai),
+  "model-hermes": () => tile(nousresearch, { side: 48 }),
+  "model-falcon": () => tile(tiiColour),
+  "model-exaone": () => tile(lgColour),
+  "maker-alibaba": () => tile(alibabaColour),
 });
 
 /** Stand-ins drawn here for services whose marks no bundled icon set carries. */
@@ -132,28 +151,28 @@ const drawnMarks = {
 };
 
 export const serviceLogos = table({
-  airtable: brand(siAirtable),
-  asana: brand(siAsana),
-  atlassian: brand(siAtlassian),
-  calendar: brand(siGooglecalendar),
-  clickup: brand(siClickup),
-  cloudflare: brand(siCloudflare),
-  dropbox: brand(siDropbox),
-  figma: brand(siFigma),
-  github: brand(siGithub),
-  gmail: brand(siGmail),
-  intercom: brand(siIntercom),
-  linear: brand(siLinear),
-  neon: brand(siNeon),
-  notion: brand(siNotion),
-  posthog: brand(siPosthog),
-  sentry: brand(siSentry),
-  stripe: brand(siStripe),
-  supabase: brand(siSupabase),
-  vercel: brand(siVercel),
-  webflow: brand(siWebflow),
-  zapier: brand(siZapier),
-  ...Object.fromEntries(Object.entries(drawnMarks).map(([key, drawing]) => [key, tile(drawing, { side: 36 })])),
+  airtable: () => brand(siAirtable),
+  asana: () => brand(siAsana),
+  atlassian: () => brand(siAtlassian),
+  calendar: () => brand(siGooglecalendar),
+  clickup: () => brand(siClickup),
+  cloudflare: () => brand(siCloudflare),
+  dropbox: () => brand(siDropbox),
+  figma: () => brand(siFigma),
+  github: () => brand(siGithub),
+  gmail: () => brand(siGmail),
+  intercom: () => brand(siIntercom),
+  linear: () => brand(siLinear),
+  neon: () => brand(siNeon),
+  notion: () => brand(siNotion),
+  posthog: () => brand(siPosthog),
+  sentry: () => brand(siSentry),
+  stripe: () => brand(siStripe),
+  supabase: () => brand(siSupabase),
+  vercel: () => brand(siVercel),
+  webflow: () => brand(siWebflow),
+  zapier: () => brand(siZapier),
+  ...Object.fromEntries(Object.entries(drawnMarks).map(([key, drawing]) => [key, () => tile(drawing, { side: 36 })])),
 });
 
 /** The logo of a runtime or model id. What follows an "@" only tells its accounts apart. */
@@ -166,15 +185,15 @@ const pathsOf = (drawing: string) => Array.from(drawing.matchAll(/ d="([^"]+)"/g
 
 /** Bare marks as 24 by 24 path data, for the even-odd fill rule. */
 export const toolMarks = table({
-  "claude-code": pathsOf(claude),
-  codex: pathsOf(codex),
-  "cursor-agent": pathsOf(cursor),
-  gemini: pathsOf(gemini),
-  ollama: pathsOf(ollama),
-  grok: pathsOf(grok),
-  claude: pathsOf(claude),
-  "gemini-cli": pathsOf(gemini),
-  cursor: pathsOf(cursor),
+  "claude-code": () => pathsOf(claude),
+  codex: () => pathsOf(codex),
+  "cursor-agent": () => pathsOf(cursor),
+  gemini: () => pathsOf(gemini),
+  ollama: () => pathsOf(ollama),
+  grok: () => pathsOf(grok),
+  claude: () => pathsOf(claude),
+  "gemini-cli": () => pathsOf(gemini),
+  cursor: () => pathsOf(cursor),
 });
 
 /** The logo of a model's maker. */
