@@ -1,4 +1,5 @@
 // Drawn pictures of the maker's own apps in use: windows of bars and blocks on a coloured ground, at data addresses.
+import { madeOnFirstLook } from "../lib/madeOnce.ts";
 
 type Shape = string;
 
@@ -245,16 +246,4 @@ export const builderPictures: Pictures = {
 };
 
 /** Gives a listing its pictures, each drawn when it is first shown: drawing them all held up the first paint. */
-export function pictured<T extends object>(listing: T, pictures: Pictures): T {
-  for (const [key, draw] of Object.entries(pictures))
-    Object.defineProperty(listing, key, {
-      enumerable: true,
-      configurable: true,
-      get() {
-        const value = draw();
-        Object.defineProperty(listing, key, { value, enumerable: true, writable: true });
-        return value;
-      },
-    });
-  return listing;
-}
+export const pictured = <T extends object>(listing: T, pictures: Pictures): T => madeOnFirstLook(listing, pictures);

@@ -56,6 +56,7 @@ import {
   siZapier,
 } from "simple-icons";
 
+import { madeOnFirstLook } from "../lib/madeOnce.ts";
 import { modelFamilies } from "../lib/modelNames.ts";
 
 type Logos = Readonly<Partial<Record<string, string>>>;
@@ -65,20 +66,7 @@ type Drawings = Readonly<Record<string, () => string>>;
  * A table without a prototype, since its keys are looked up with outside text. Each tile is drawn when it is first
  * looked up: drawing all of them held up the first paint, and a window shows a few.
  */
-function table(drawings: Drawings): Logos {
-  const logos = Object.create(null);
-  for (const [key, draw] of Object.entries(drawings))
-    Object.defineProperty(logos, key, {
-      enumerable: true,
-      configurable: true,
-      get() {
-        const value = draw();
-        Object.defineProperty(logos, key, { value, enumerable: true });
-        return value;
-      },
-    });
-  return logos;
-}
+const table = (drawings: Drawings): Logos => madeOnFirstLook(Object.create(null), drawings);
 
 /* @__NO_SIDE_EFFECTS__ */
 function tile(drawing: string, { plate = "#fff", ink = "#111", side = 40 } = {}): string {
