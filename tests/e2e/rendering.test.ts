@@ -1,4 +1,4 @@
-// How the web processes draw: where Mesa would draw in software, with Skia's own rasterizer on one thread, unless the
+// How the web processes draw: where Mesa would draw in software, with Skia's own rasterizer on two threads, unless the
 // person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
@@ -28,7 +28,7 @@ const drawing = (environment: Map<string, string>) => ({
 });
 
 test.each([
-  [{}, hasRenderNode ? {} : { rasterizer: "1", threads: "1" }],
+  [{}, hasRenderNode ? {} : { rasterizer: "1", threads: "2" }],
   [
     { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0", WEBKIT_SKIA_CPU_PAINTING_THREADS: "4" },
     { rasterizer: "0", threads: "4" },

@@ -29,15 +29,15 @@ void keep_theme_light() {
 }  // namespace
 
 // Without a render node, Mesa draws in software, and Skia's caches for the GPU then fill the web process's own memory
-// (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. One thread paints a window
-// this size in time, and each further one holds buffers of its own while anything on the page moves (about 5 MiB on
-// the home page, whose live dot breathes). A person's own choice stays.
+// (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. Two threads paint a window
+// this size in time, a sheet's first frame too; each further one holds buffers of its own while anything on the page
+// moves (about 5 MiB on the home page, whose live dot breathes). A person's own choice stays.
 void MainLoop::choose_rendering() {
   std::error_code error;
   for (fs::directory_iterator device("/dev/dri", error), end; !error && device != end; device.increment(error))
     if (device->path().filename().string().starts_with("renderD")) return;
   ::setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", /*replace=*/0);
-  ::setenv("WEBKIT_SKIA_CPU_PAINTING_THREADS", "1", /*replace=*/0);
+  ::setenv("WEBKIT_SKIA_CPU_PAINTING_THREADS", "2", /*replace=*/0);
 }
 
 Result<> MainLoop::prepare(const Context& context) {
