@@ -72,10 +72,6 @@ const ticksOf = (pid) =>
 
 const ticksPerSecond = 100;
 
-/**
- * Set going in the panel's page as soon as it exists, before it paints: the splash is pressed in the first frame after
- * it is painted, as a person may, so that neither its animation nor a round trip of the bench's counts.
- */
 /** `until`, but trying again at once: what it waits for comes within a frame. */
 async function soon(attempt) {
   for (const end = Date.now() + 30_000; ; ) {
@@ -88,6 +84,10 @@ async function soon(attempt) {
   }
 }
 
+/**
+ * Set going in the panel's page as soon as it exists, before it paints: the splash is pressed in the first frame after
+ * it is painted, as a person may, so that neither its animation nor a round trip of the bench's counts.
+ */
 const pressSplash = `if (location.protocol !== "panel:") throw new Error("not the panel's page yet");
   const look = () => {
     const splash = document.querySelector(".dia-welcome");

@@ -7,6 +7,7 @@ import { deployment } from "../lib/deployment.ts";
 import { usedOf, weeklyWindow } from "../lib/limits.ts";
 import type { Listing } from "../lib/listings.ts";
 import { hasFeature, type MachineState, machineState } from "../lib/machine.ts";
+import { madeOnce } from "../lib/madeOnce.ts";
 import { listingFor, type PairedApp, pairedApps } from "../lib/pairedApps.ts";
 import { guessPlan, weightedWeekUsage } from "../lib/plans.ts";
 import { type Run, runsOf } from "../lib/runs.ts";
@@ -235,7 +236,7 @@ export function windowModel(
   const runs = runsOf(props.activity);
   // Worked out when a page asks for them: their month names are the first dates the engine formats, which costs
   // Home's first drawing more than all the rest of the model.
-  let badges: { of: Badge[] | null } | undefined;
+  const badges = madeOnce(() => windowBadges(props.status, ais, runs, now));
   return {
     apps: windowApps(props.status, props.catalog),
     ais,
@@ -248,8 +249,7 @@ export function windowModel(
     tone: windowTone(props.status, props.waiting, starting),
     combinedLeft: combinedWeekLeft(ais),
     get badges() {
-      badges ??= { of: windowBadges(props.status, ais, runs, now) };
-      return badges.of;
+      return badges();
     },
   };
 }
