@@ -72,18 +72,6 @@ const ticksOf = (pid) =>
 
 const ticksPerSecond = 100;
 
-/** `until`, but trying again at once: what it waits for comes within a frame. */
-async function soon(attempt) {
-  for (const end = Date.now() + 30_000; ; ) {
-    try {
-      return await attempt();
-    } catch (error) {
-      if (Date.now() > end) throw error;
-      await sleep(2);
-    }
-  }
-}
-
 /**
  * Set going in the panel's page as soon as it exists, before it paints: the splash is pressed in the first frame after
  * it is painted, as a person may, so that neither its animation nor a round trip of the bench's counts.
@@ -110,7 +98,8 @@ class Bench {
     const child = this.desktop.spawn(this.programs[side], [], { env });
     const running = { side, child, started };
     if (automation) running.page = await until(() => WebDriver.attach(this.desktop, port, { early: pressing }));
-    const pressed = pressing ? soon(() => running.page.evaluate(pressSplash)) : undefined;
+    // Tried again at once: the page that it waits for comes within a frame.
+    const pressed = pressing ? until(() => running.page.evaluate(pressSplash), 30_000, 2) : undefined;
     running.window = await this.desktop.waitForWindow(sides[side].title);
     await pressed;
     return running;

@@ -32,14 +32,14 @@ async function firstLine(stream: Readable | null): Promise<string> {
 }
 
 /** Tries `attempt` until it gives something other than a failure, for at most `timeout` milliseconds. */
-export async function until<T>(attempt: () => T | Promise<T>, timeout = 30_000): Promise<T> {
+export async function until<T>(attempt: () => T | Promise<T>, timeout = 30_000, pause = 50): Promise<T> {
   const end = Date.now() + timeout;
   for (;;) {
     try {
       return await attempt();
     } catch (error) {
       if (Date.now() > end) throw error;
-      await sleep(50);
+      await sleep(pause);
     }
   }
 }
