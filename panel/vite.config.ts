@@ -1,6 +1,8 @@
 import { defineConfig } from "vite";
+import { asciiScript } from "./asciiScript.ts";
 
 export default defineConfig({
+  plugins: [asciiScript()],
   build: {
     outDir: "../build/panel/dist",
     emptyOutDir: true,
