@@ -1,5 +1,5 @@
-// How the web processes draw: where Mesa would draw in software, with Skia's own rasterizer on two threads, unless the
-// person chose.
+// How the web processes draw and run scripts: where Mesa would draw in software, with Skia's own rasterizer on two
+// threads, and always without the optimising script compiler, unless the person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
 import { Desktop, until } from "../support/desktop.ts";
@@ -25,16 +25,17 @@ function webProcessEnvironment(korviHome: string): Map<string, string> {
 const drawing = (environment: Map<string, string>) => ({
   rasterizer: environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING"),
   threads: environment.get("WEBKIT_SKIA_CPU_PAINTING_THREADS"),
+  compiler: environment.get("JSC_useDFGJIT"),
 });
 
 test.each([
-  [{}, hasRenderNode ? {} : { rasterizer: "1", threads: "2" }],
+  [{}, hasRenderNode ? { compiler: "0" } : { rasterizer: "1", threads: "2", compiler: "0" }],
   [
-    { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0", WEBKIT_SKIA_CPU_PAINTING_THREADS: "4" },
-    { rasterizer: "0", threads: "4" },
+    { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0", WEBKIT_SKIA_CPU_PAINTING_THREADS: "4", JSC_useDFGJIT: "1" },
+    { rasterizer: "0", threads: "4", compiler: "1" },
   ],
 ])("the web process is told how to draw: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
   const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
-  expect(drawing(environment)).toEqual({ rasterizer: undefined, threads: undefined, ...expected });
+  expect(drawing(environment)).toEqual({ rasterizer: undefined, threads: undefined, compiler: undefined, ...expected });
 });

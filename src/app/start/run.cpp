@@ -37,7 +37,7 @@ constexpr int start_failed = 101;
 // Before any other thread exists.
 void prepare_process() {
   ::setenv("NODE_USE_SYSTEM_CA", "1", /*replace=*/0);
-  gtk::MainLoop::choose_rendering();
+  gtk::MainLoop::tune_web_processes();
   // Writing to a child that has gone must fail, not end the program.
   std::signal(SIGPIPE, SIG_IGN);
 }

@@ -32,7 +32,10 @@ void keep_theme_light() {
 // (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. Two threads paint a window
 // this size in time, a sheet's first frame too; each further one holds buffers of its own while anything on the page
 // moves (about 5 MiB on the home page, whose live dot breathes). A person's own choice stays.
-void MainLoop::choose_rendering() {
+void MainLoop::tune_web_processes() {
+  // The panel's scripts are short and mostly run once: the optimising compiler would only add its code and its output
+  // to every web process (about 6 MiB on Home).
+  ::setenv("JSC_useDFGJIT", "0", /*replace=*/0);
   std::error_code error;
   for (fs::directory_iterator device("/dev/dri", error), end; !error && device != end; device.increment(error))
     if (device->path().filename().string().starts_with("renderD")) return;

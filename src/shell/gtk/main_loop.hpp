@@ -11,8 +11,9 @@ namespace korvi::gtk {
 
 class MainLoop final : public EventLoop {
  public:
-  // Chooses how the web processes draw, through the environment that they inherit. Before any other thread exists.
-  static void choose_rendering();
+  // Chooses how the web processes draw and run scripts, through the environment that they inherit (unless the person
+  // chose). Before any other thread exists.
+  static void tune_web_processes();
 
   // Connects to the display. Before anything else of GTK.
   static Result<> prepare(const Context& context);
