@@ -1,5 +1,5 @@
 // How the web processes draw and run scripts: where Mesa would draw in software, with Skia's own rasterizer on two
-// threads, and always without the optimising script compiler, unless the person chose.
+// threads, and always without the optimising script compiler and with few heaps, unless the person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
 import { Desktop, until } from "../support/desktop.ts";
@@ -26,16 +26,23 @@ const drawing = (environment: Map<string, string>) => ({
   rasterizer: environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING"),
   threads: environment.get("WEBKIT_SKIA_CPU_PAINTING_THREADS"),
   compiler: environment.get("JSC_useDFGJIT"),
+  heaps: environment.get("MALLOC_ARENA_MAX"),
 });
 
 test.each([
-  [{}, hasRenderNode ? { compiler: "0" } : { rasterizer: "1", threads: "2", compiler: "0" }],
+  [{}, { ...(hasRenderNode ? {} : { rasterizer: "1", threads: "2" }), compiler: "0", heaps: "2" }],
   [
-    { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0", WEBKIT_SKIA_CPU_PAINTING_THREADS: "4", JSC_useDFGJIT: "1" },
-    { rasterizer: "0", threads: "4", compiler: "1" },
+    {
+      WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0",
+      WEBKIT_SKIA_CPU_PAINTING_THREADS: "4",
+      JSC_useDFGJIT: "1",
+      MALLOC_ARENA_MAX: "8",
+    },
+    { rasterizer: "0", threads: "4", compiler: "1", heaps: "8" },
   ],
 ])("the web process is told how to draw: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
   const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
-  expect(drawing(environment)).toEqual({ rasterizer: undefined, threads: undefined, compiler: undefined, ...expected });
+  const unset = { rasterizer: undefined, threads: undefined, compiler: undefined, heaps: undefined };
+  expect(drawing(environment)).toEqual({ ...unset, ...expected });
 });

@@ -36,6 +36,9 @@ void MainLoop::tune_web_processes() {
   // The panel's scripts are short and mostly run once: the optimising compiler would only add its code and its output
   // to every web process (about 6 MiB on Home).
   ::setenv("JSC_useDFGJIT", "0", /*replace=*/0);
+  // Otherwise each of their threads that allocates gets a heap of its own, which keeps what it has freed (1 to 3 MiB
+  // on Home).
+  ::setenv("MALLOC_ARENA_MAX", "2", /*replace=*/0);
   std::error_code error;
   for (fs::directory_iterator device("/dev/dri", error), end; !error && device != end; device.increment(error))
     if (device->path().filename().string().starts_with("renderD")) return;
