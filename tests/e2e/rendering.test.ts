@@ -40,7 +40,7 @@ test.each([
     },
     { rasterizer: "0", threads: "4", compiler: "1", heaps: "8" },
   ],
-])("the web process is told how to draw: %o", async (env, expected) => {
+])("the web process is told how to draw and run scripts: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
   const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
   const unset = { rasterizer: undefined, threads: undefined, compiler: undefined, heaps: undefined };
