@@ -120,19 +120,17 @@ class Bench {
     return painted - started;
   }
 
-  /** From the start of the process to its first paint, and to the first frame of Home with the first status in it. */
-  async paintAndHome({ page, started }) {
-    const [painted, drawn] = await page.evaluate(
+  /** From the start of the process to the first frame of Home with the first status in it. */
+  async homeDrawn({ page, started }) {
+    const drawn = await page.evaluate(
       `const drawn = () => performance.getEntriesByName("home-drawn")[0];
        await new Promise((done) => {
          const wait = () => (drawn() ? done() : requestAnimationFrame(wait));
          wait();
        });
-       return [performance.getEntriesByName("first-contentful-paint")[0], drawn()].map(
-         (entry) => performance.timeOrigin + entry.startTime,
-       )`,
+       return performance.timeOrigin + drawn().startTime`,
     );
-    return [painted - started, drawn - started];
+    return drawn - started;
   }
 
   /** Milliseconds a call, over a few hundred in a row after some that warm the way up: the page's clock is coarse. */
@@ -233,12 +231,17 @@ async function windowSamples(folder) {
       const sized = [];
       let length = 0;
       for (const side of ["ours", "floor"]) {
-        const running = await bench.launch(side, { automation: true, pressing: side === "ours" });
+        // The presser's session runs scripts in a page while it loads, and the first of them holds the page's first
+        // paint back (one that did nothing, the floor's by about 100 ms), so the first paint is taken from a start
+        // without it, as the floor's is.
         if (side === "ours") {
-          const [painted, drawn] = await bench.paintAndHome(running);
-          paint.push(painted);
-          home = drawn;
-        } else paint.push(await bench.firstPaint(running));
+          const bare = await bench.launch(side, { automation: true });
+          paint.push(await bench.firstPaint(bare));
+          await bench.end(bare);
+        }
+        const running = await bench.launch(side, { automation: true, pressing: side === "ours" });
+        if (side === "ours") home = await bench.homeDrawn(running);
+        else paint.push(await bench.firstPaint(running));
         // Home has drawn its data by then.
         await sleep(4000);
         trip.push(await bench.roundTrip(running, sides[side].call));
