@@ -28,10 +28,7 @@ void keep_theme_light() {
 
 }  // namespace
 
-// Without a render node, Mesa draws in software, and Skia's caches for the GPU then fill the web process's own memory
-// (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. Two threads paint a window
-// this size in time, a sheet's first frame too; each further one holds buffers of its own while anything on the page
-// moves (about 5 MiB on the home page, whose live dot breathes). A person's own choice stays.
+// A person's own choice stays, for each of these.
 void MainLoop::tune_web_processes() {
   // The panel's scripts are short and mostly run once: the optimising compiler would only add its code and its output
   // to every web process (about 6 MiB on Home).
@@ -39,6 +36,11 @@ void MainLoop::tune_web_processes() {
   // Otherwise each of their threads that allocates gets a heap of its own, which keeps what it has freed (1 to 3 MiB
   // on Home).
   ::setenv("MALLOC_ARENA_MAX", "2", /*replace=*/0);
+
+  // Without a render node, Mesa draws in software, and Skia's caches for the GPU then fill the web process's own
+  // memory (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. Two threads paint a
+  // window this size in time, a sheet's first frame too; each further one holds buffers of its own while anything on
+  // the page moves (about 5 MiB on the home page, whose live dot breathes).
   std::error_code error;
   for (fs::directory_iterator device("/dev/dri", error), end; !error && device != end; device.increment(error))
     if (device->path().filename().string().starts_with("renderD")) return;
