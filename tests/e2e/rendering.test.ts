@@ -1,5 +1,6 @@
 // How the web processes draw and run scripts: where Mesa would draw in software, with Skia's own rasterizer on two
-// threads, and always without the optimising script compiler and with few heaps, unless the person chose.
+// threads, and always without the optimising script compiler, with one marker for the script heap and with few heaps,
+// unless the person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { expect, test } from "vitest";
 import { Desktop, until } from "../support/desktop.ts";
@@ -26,23 +27,25 @@ const drawing = (environment: Map<string, string>) => ({
   rasterizer: environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING"),
   threads: environment.get("WEBKIT_SKIA_CPU_PAINTING_THREADS"),
   compiler: environment.get("JSC_useDFGJIT"),
+  markers: environment.get("JSC_numberOfGCMarkers"),
   heaps: environment.get("MALLOC_ARENA_MAX"),
 });
 
 test.each([
-  [{}, { ...(hasRenderNode ? {} : { rasterizer: "1", threads: "2" }), compiler: "0", heaps: "2" }],
+  [{}, { ...(hasRenderNode ? {} : { rasterizer: "1", threads: "2" }), compiler: "0", markers: "1", heaps: "2" }],
   [
     {
       WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0",
       WEBKIT_SKIA_CPU_PAINTING_THREADS: "4",
       JSC_useDFGJIT: "1",
+      JSC_numberOfGCMarkers: "4",
       MALLOC_ARENA_MAX: "8",
     },
-    { rasterizer: "0", threads: "4", compiler: "1", heaps: "8" },
+    { rasterizer: "0", threads: "4", compiler: "1", markers: "4", heaps: "8" },
   ],
 ])("the web process is told how to draw and run scripts: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
   const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
-  const unset = { rasterizer: undefined, threads: undefined, compiler: undefined, heaps: undefined };
+  const unset = { rasterizer: undefined, threads: undefined, compiler: undefined, markers: undefined, heaps: undefined };
   expect(drawing(environment)).toEqual({ ...unset, ...expected });
 });

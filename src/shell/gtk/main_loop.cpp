@@ -33,6 +33,9 @@ void MainLoop::tune_web_processes() {
   // The panel's scripts are short and mostly run once: the optimising compiler would only add its code and its output
   // to every web process (about 6 MiB on Home).
   ::setenv("JSC_useDFGJIT", "0", /*replace=*/0);
+  // Their heap holds a few megabytes, which one marker goes through in a few milliseconds; a helper thread a core
+  // would only keep caches and stacks of its own (about 1.5 MiB on Home).
+  ::setenv("JSC_numberOfGCMarkers", "1", /*replace=*/0);
   // Otherwise each of their threads that allocates gets a heap of its own, which keeps what it has freed (1 to 3 MiB
   // on Home).
   ::setenv("MALLOC_ARENA_MAX", "2", /*replace=*/0);
