@@ -46,6 +46,12 @@ test.each([
 ])("the web process is told how to draw and run scripts: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
   const environment = await until(() => webProcessEnvironment(korvi.desktop.korviHome));
-  const unset = { rasterizer: undefined, threads: undefined, compiler: undefined, markers: undefined, heaps: undefined };
+  const unset = {
+    rasterizer: undefined,
+    threads: undefined,
+    compiler: undefined,
+    markers: undefined,
+    heaps: undefined,
+  };
   expect(drawing(environment)).toEqual({ ...unset, ...expected });
 });
