@@ -1,4 +1,5 @@
 // The panel: one screen, at most one pairing sheet over it, and an approval above all.
+import { useEffect, useLayoutEffect, useState } from "preact/hooks";
 import { ApprovalSheet } from "../approvals/ApprovalSheet.tsx";
 import { BootSplash } from "../onboarding/BootSplash.tsx";
 import { ConnectedSheet } from "../pairing/ConnectedSheet.tsx";
@@ -42,11 +43,40 @@ function pairingSheet({ pairing, arrival, guide, windowProps: { status, busy, er
   return null;
 }
 
+interface Splash {
+  ready: boolean;
+  onGone(): void;
+}
+
+const firstSplash: Splash = { ready: false, onGone() {} };
+
+/**
+ * The splash is drawn first, and the panel's hooks start in the task after its first frame: run first, they held
+ * that frame back, and what they ask of the program waits for a frame to be drawn anyway.
+ */
 export function PanelRoot({ bridge }: { bridge: Bridge }) {
+  const [splash, setSplash] = useState<Splash | null>(firstSplash);
+  const [started, setStarted] = useState(false);
+  useEffect(() => setStarted(true), []);
+  return (
+    <>
+      {splash && <BootSplash ready={splash.ready} onGone={splash.onGone} />}
+      {started && <StartedPanel bridge={bridge} onSplash={setSplash} />}
+    </>
+  );
+}
+
+function StartedPanel({ bridge, onSplash }: { bridge: Bridge; onSplash(splash: Splash | null): void }) {
   useWindowBehaviours(bridge);
   const panel = usePanel(bridge);
   const { arrival, approvals } = panel;
-  if (arrival.splash) return <BootSplash ready={arrival.splashReady} onGone={() => arrival.showSplash(false)} />;
+  const { splash, splashReady, showSplash } = arrival;
+  // In the drawing that changed it, so that no frame shows the splash with the window, or neither.
+  useLayoutEffect(
+    () => onSplash(splash ? { ready: splashReady, onGone: () => showSplash(false) } : null),
+    [onSplash, splash, splashReady, showSplash],
+  );
+  if (splash) return null;
 
   const approval = approvals.first;
   const sheet = approval ? null : pairingSheet(panel);
