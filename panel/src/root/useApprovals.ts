@@ -1,5 +1,5 @@
 // The queue of requests that wait for the person.
-import { useEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 import type { ApprovalRequest, Decision } from "../lib/approvals.ts";
 import { useLatest } from "../lib/timers.ts";
 import type { Bridge } from "./bridge.ts";
@@ -41,7 +41,8 @@ export function useApprovals(bridge: Bridge, onEmpty: () => unknown) {
 
   const isEmpty = !first;
   const latestOnEmpty = useLatest(onEmpty);
-  useEffect(() => {
+  // In the drawing, so that the first activity is asked with the first status.
+  useLayoutEffect(() => {
     if (isEmpty) latestOnEmpty.current();
   }, [isEmpty, latestOnEmpty]);
 

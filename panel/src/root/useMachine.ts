@@ -1,5 +1,5 @@
 // The machine's status and activity, and the commands that control its worker.
-import { useEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 import type { Activity } from "../lib/activity.ts";
 import { isAi } from "../lib/ais.ts";
 import type { Status } from "../lib/status.ts";
@@ -36,7 +36,8 @@ export function useMachine(bridge: Bridge, calls: Calls, loadLocalApps: () => un
 
   useProgramEvent(bridge, "korvi://status", setStatus);
   useProgramEvent(bridge, "korvi://activity", loadActivity);
-  useEffect(() => {
+  // Asked as soon as the panel is drawn, not a frame later: the splash leaves for Home once it has come.
+  useLayoutEffect(() => {
     bridge.invoke("status").then(setStatus, () => setStatus((known) => known ?? null));
   }, [bridge]);
 
