@@ -51,8 +51,8 @@ interface Splash {
 const firstSplash: Splash = { ready: false, onGone() {} };
 
 /**
- * The splash is drawn first, and the panel's hooks start in the task after its first frame: run first, they held
- * that frame back, and what they ask of the program waits for a frame to be drawn anyway.
+ * The splash is drawn first, and the panel's hooks start in the task after its first frame: run first, they held that
+ * frame back by 10 to 15 ms, and the splash stays for longer than that anyway.
  */
 export function PanelRoot({ bridge }: { bridge: Bridge }) {
   const [splash, setSplash] = useState<Splash | null>(firstSplash);
