@@ -110,9 +110,16 @@ export class VirtualDesktop {
     return (await promisify(execFile)(systemProgram(name), args, { env: this.environment })).stdout.trim();
   }
 
-  /** The X11 id of a window that is showing and whose title matches. */
+  /**
+   * The X11 id of a window that is showing and whose title matches. Not a tooltip's: the toolkit gives those the
+   * program's name too, and one shows wherever the pointer rests on a text with a title.
+   */
   waitForWindow(title: string): Promise<string> {
-    return until(() => this.run("xdotool", "search", "--onlyvisible", "--name", title));
+    return until(async () => {
+      for (const id of (await this.run("xdotool", "search", "--onlyvisible", "--name", title)).split("\n"))
+        if (/Override Redirect State: no/.test(await this.run("xwininfo", "-id", id))) return id;
+      throw new Error(`no window named ${title} yet`);
+    });
   }
 
   /** In place of whatever the PATH had under that name: a link to a system program must not be written through. */
