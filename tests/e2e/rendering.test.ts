@@ -1,7 +1,8 @@
 // How the web processes draw and run scripts: where Mesa would draw in software, with Skia's own rasterizer on two
-// threads, and always without the optimising script compiler, with one marker for the script heap and with few heaps,
-// unless the person chose.
+// threads, and always without the optimising script compiler, with one marker for the script heap, with few heaps and
+// with Mesa's shaders kept where the sandbox lets it write, unless the person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { expect, test } from "vitest";
 import { Desktop, until } from "../support/desktop.ts";
 import { Korvi } from "../support/korvi.ts";
@@ -32,7 +33,16 @@ const drawing = (environment: Map<string, string>) => ({
 });
 
 test.each([
-  [{}, { ...(hasRenderNode ? {} : { rasterizer: "1", threads: "2" }), compiler: "0", markers: "1", heaps: "2" }],
+  [
+    {},
+    {
+      ...(hasRenderNode ? {} : { rasterizer: "1", threads: "2" }),
+      compiler: "0",
+      markers: "1",
+      heaps: "2",
+      shaders: "the home's cache folder",
+    },
+  ],
   [
     {
       WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0",
@@ -40,8 +50,9 @@ test.each([
       JSC_useDFGJIT: "1",
       JSC_numberOfGCMarkers: "4",
       MALLOC_ARENA_MAX: "8",
+      MESA_SHADER_CACHE_DIR: "/nonexistent/shaders",
     },
-    { rasterizer: "0", threads: "4", compiler: "1", markers: "4", heaps: "8" },
+    { rasterizer: "0", threads: "4", compiler: "1", markers: "4", heaps: "8", shaders: "/nonexistent/shaders" },
   ],
 ])("the web process is told how to draw and run scripts: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
@@ -53,5 +64,17 @@ test.each([
     markers: undefined,
     heaps: undefined,
   };
-  expect(drawing(environment)).toEqual({ ...unset, ...expected });
+  const shaders = environment
+    .get("MESA_SHADER_CACHE_DIR")
+    ?.replace(join(korvi.desktop.home, ".cache"), "the home's cache folder");
+  expect({ ...drawing(environment), shaders }).toEqual({ ...unset, ...expected });
+});
+
+// The account's entry names another home than the desktop's, as it may for a person; the sandbox has only HOME's.
+test("the compositor's shaders are kept for the next start", async () => {
+  const korvi = await Korvi.start(await Desktop.start());
+  const kept = join(korvi.desktop.home, ".cache/mesa_shader_cache");
+  await expect
+    .poll(() => (existsSync(kept) ? readdirSync(kept).filter((name) => name !== "index").length : 0))
+    .toBeGreaterThan(0);
 });

@@ -39,6 +39,10 @@ void MainLoop::tune_web_processes() {
   // Otherwise each of their threads that allocates gets a heap of its own, which keeps what it has freed (1 to 3 MiB
   // on Home).
   ::setenv("MALLOC_ARENA_MAX", "2", /*replace=*/0);
+  // Mesa keeps the shaders it has compiled under the home folder of the account's entry, and the web process's
+  // sandbox lets it write only under HOME's cache folder: where the two differ, every start compiled the compositor's
+  // shaders again, which in software holds the second frame back by a fifth of a second and Home's first by more.
+  ::setenv("MESA_SHADER_CACHE_DIR", g_get_user_cache_dir(), /*replace=*/0);
 
   // Without a render node, Mesa draws in software, and Skia's caches for the GPU then fill the web process's own
   // memory (about 100 MiB more on the home page). Its CPU rasterizer draws the same without them. Two threads paint a
