@@ -221,8 +221,14 @@ async function windowSamples(folder) {
     cpu: [],
   };
   try {
-    // The first start of each fills caches that every later one finds.
-    for (const side of ["ours", "floor"]) await bench.end(await bench.launch(side, { automation: true }));
+    // The first start of each fills caches that every later one finds, Mesa's compiled shaders among them: ours draws
+    // Home, and both are given a moment to write them.
+    for (const side of ["ours", "floor"]) {
+      const running = await bench.launch(side, { automation: true, pressing: side === "ours" });
+      if (side === "ours") await bench.homeDrawn(running);
+      await sleep(1000);
+      await bench.end(running);
+    }
 
     for (let turn = 0; turn < turns; turn++) {
       const paint = [];
