@@ -1,5 +1,5 @@
 // The panel: one screen, at most one pairing sheet over it, and an approval above all.
-import { useEffect, useLayoutEffect, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useMemo, useState } from "preact/hooks";
 import { ApprovalSheet } from "../approvals/ApprovalSheet.tsx";
 import { BootSplash } from "../onboarding/BootSplash.tsx";
 import { ConnectedSheet } from "../pairing/ConnectedSheet.tsx";
@@ -52,16 +52,18 @@ const firstSplash: Splash = { ready: false, onGone() {} };
 
 /**
  * The splash is drawn first, and the panel's hooks start in the task after its first frame: run first, they held that
- * frame back by 10 to 15 ms, and the splash stays for longer than that anyway.
+ * frame back by 10 to 15 ms, and the splash stays for longer than that anyway. The panel is one element kept across
+ * drawings, so that the splash's going does not draw the whole panel again before Home's first frame (8 to 10 ms).
  */
 export function PanelRoot({ bridge }: { bridge: Bridge }) {
   const [splash, setSplash] = useState<Splash | null>(firstSplash);
   const [started, setStarted] = useState(false);
   useEffect(() => setStarted(true), []);
+  const panel = useMemo(() => <StartedPanel bridge={bridge} onSplash={setSplash} />, [bridge]);
   return (
     <>
       {splash && <BootSplash ready={splash.ready} onGone={splash.onGone} />}
-      {started && <StartedPanel bridge={bridge} onSplash={setSplash} />}
+      {started && panel}
     </>
   );
 }
