@@ -44,7 +44,7 @@ Bridge::Bridge(const Context& context, const Commands& commands, Events& events,
 std::string Bridge::page_script() const { return fmt::format("((key) => {{\n{}\n}})(\"{}\");", script, key_); }
 
 void Bridge::receive(std::string_view message, Reply reply) {
-  if (!message.starts_with(key_)) return reply(refuse("Only Korvi's own panel may send commands."));
+  if (!bears_key(message)) return reply(refuse("Only Korvi's own panel may send commands."));
   auto call = read_call(message.substr(key_.size()));
   if (!call) return reply(refuse("That command couldn't be read: {}", call.error()));
 

@@ -23,8 +23,11 @@ class Bridge {
   Bridge(const Context& context, const Commands& commands, Events& events, Window& window, Deliver deliver);
 
   // What runs in the panel's top frame before its own script. It alone holds the key that every message must bear,
-  // since WebKit offers the message channel to all frames and does not say which one spoke.
+  // since any frame of the page can reach the panel's own scheme, and WebKit does not say which one asked.
   std::string page_script() const;
+
+  // Whether a message comes from the page's own script.
+  bool bears_key(std::string_view message) const { return message.starts_with(key_); }
 
   // `reply` is called once, on any thread.
   void receive(std::string_view message, Reply reply);

@@ -69,8 +69,25 @@ test("commands answer, and bad calls get their exact refusals", async () => {
     ['{"name":"tint","arguments":{"more":1,"more":2}}', "answered"],
   ];
   for (const [text, said] of twice) expect(await sentAs(text), text).toBe(said);
-  for (const message of ['\'{"name":"quit"}\'', "{ name: 'quit' }", "null"])
-    expect(await refusalOf(`webkit.messageHandlers.korvi.postMessage(${message})`)).toMatch(/Only Korvi's own panel/);
+  // Any frame can reach the bridge's addresses; without the page's key, nothing is done.
+  const sentBare = (path: string, method: string, body?: string) =>
+    korvi.page.evaluate(
+      `const answer = await fetch(args[0], { method: args[1], body: args[2] });
+       return [answer.status, await answer.text()]`,
+      path,
+      method,
+      body,
+    );
+  const own = "Only Korvi's own panel may send commands.";
+  const bare: [string, string, string | undefined][] = [
+    ["/.bridge/call", "POST", '{"name":"quit"}'],
+    ["/.bridge/call", "POST", ""],
+    ["/.bridge/call", "GET", undefined],
+    ["/.bridge/events", "POST", "0123"],
+    ["/.bridge/events", "GET", undefined],
+  ];
+  for (const [path, method, body] of bare)
+    expect(await sentBare(path, method, body), `${method} ${path}`).toEqual([method === "GET" ? 405 : 422, own]);
   expect(await korvi.invoke("detach")).toBeNull();
 });
 

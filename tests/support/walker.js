@@ -14,11 +14,11 @@
     logError(...args);
   };
 
-  // The bridge's own object is frozen, but the channel beneath it is not: every command passes here.
-  const channel = window.webkit.messageHandlers.korvi;
-  const post = channel.postMessage.bind(channel);
-  channel.postMessage = (message) => {
-    const text = String(message);
+  // The bridge's own object is frozen, but the fetch beneath it is not: every command passes here.
+  const send = window.fetch.bind(window);
+  window.fetch = (address, options) => {
+    if (!String(address).endsWith("/.bridge/call")) return send(address, options);
+    const text = String(options?.body ?? "");
     let name = "";
     try {
       name = JSON.parse(text.slice(text.indexOf("{"))).name;
@@ -28,16 +28,23 @@
       calls.push(name);
       pending++;
     }
-    return post(message).then(
+    const settled = (refusal) => {
+      if (listening) return;
+      pending--;
+      if (refusal !== undefined) refusals.push({ name, text: refusal });
+    };
+    return send(address, options).then(
       (answer) => {
-        if (!listening) pending--;
+        if (answer.ok) settled();
+        else
+          answer
+            .clone()
+            .text()
+            .then(settled, () => settled(""));
         return answer;
       },
       (error) => {
-        if (!listening) {
-          pending--;
-          refusals.push({ name, text: String(error?.message ?? error) });
-        }
+        settled(String(error?.message ?? error));
         throw error;
       },
     );

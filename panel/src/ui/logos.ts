@@ -75,9 +75,23 @@ function tile(drawing: string, { plate = "#fff", ink = "#111", side = 40 } = {})
     .replace(/ (width|height)="1em"/g, "")
     .replace("<svg", `<svg x="${inset}" y="${inset}" width="${side}" height="${side}"`);
   const plated = `<rect width="64" height="64" rx="14" fill="${plate}"/>${placed}`;
-  return `data:image/svg+xml,${encodeURIComponent(
+  return `${address}${encodeURIComponent(
     `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 64 64" color="${ink}">${plated}</svg>`,
   )}`;
+}
+
+const address = "data:image/svg+xml,";
+
+/**
+ * A tile's drawing to set in the page itself, in a tree of its own: each picture of a distinct logo held a whole
+ * document, half a megabyte apiece. What only a picture's own document would ignore is left out (titles that show on
+ * hover, inline styles that the page's policy refuses), and its paint is set at its root, where a picture's starts.
+ */
+export function drawingOf(logo: string): string {
+  return decodeURIComponent(logo.slice(address.length))
+    .replace(' width="256" height="256"', ' width="100%" height="100%" fill="#000" stroke="none" display="block"')
+    .replace(/<title>[^<]*<\/title>/g, "")
+    .replace(/ style="[^"]*"/g, "");
 }
 
 const brand = ({ path, hex }: SimpleIcon) =>

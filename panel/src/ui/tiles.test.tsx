@@ -1,13 +1,20 @@
 import { fireEvent, render } from "@testing-library/preact";
 import { expect, test } from "vitest";
-import { runtimeLogos } from "./logos.ts";
 import { AppIcon, LogoTile } from "./tiles.tsx";
 import { opaqueSquare } from "./trimIcon.ts";
 
 test("a logo is found by the id before its account, and anything else gets a letter", () => {
   const tile = (id: string) => render(<LogoTile id={id} name="Zed" />).container.firstElementChild;
-  expect(tile("claude-code@work")?.getAttribute("src")).toBe(runtimeLogos["claude-code"]);
-  expect(tile("gemini-cli")?.getAttribute("src")).toBe(runtimeLogos.gemini);
+  const drawn = (id: string) => tile(id)?.shadowRoot?.querySelector("svg");
+  // The Gemini drawing's gradients are found by id, within the logo's own tree.
+  const gemini = drawn("gemini-cli");
+  expect(gemini?.querySelector("linearGradient")?.id).toMatch(/gemini/);
+  expect(gemini?.outerHTML).toContain(`url(#${gemini?.querySelector("linearGradient")?.id})`);
+  for (const svg of [drawn("claude-code@work"), gemini]) {
+    expect(svg?.getAttribute("width")).toBe("100%");
+    expect(svg?.querySelector("title, [style]")).toBeNull();
+  }
+  expect(drawn("claude-code@work")?.querySelector("rect")?.getAttribute("fill")).toBe("#d97757");
   expect(tile("constructor")?.textContent).toBe("Z");
   expect(tile("zed")?.getAttribute("translate")).toBe("no");
 });

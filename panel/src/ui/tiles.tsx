@@ -1,8 +1,8 @@
 // Square pictures of the product, an AI, an app or a listing. Their size is the custom property --tile.
 import type { ComponentChildren } from "preact";
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { classes } from "../lib/classes.ts";
-import { logoFor } from "./logos.ts";
+import { drawingOf, logoFor } from "./logos.ts";
 import { type Expression, StateGlyph } from "./StateGlyph.tsx";
 import { trimIcon } from "./trimIcon.ts";
 import "./tiles.css";
@@ -31,7 +31,18 @@ export function LogoTile({ id, name }: { id: string; name: string }) {
   const logo = logoFor(id);
   if (!logo) return <Letter name={name} className="tile" />;
   const bleeds = ["codex", "opencode", "grok"].includes(id);
-  return <img class="tile-mark" src={logo} alt="" aria-hidden="true" data-bleed={bleeds ? "" : undefined} />;
+  return <LogoMark logo={logo} bleeds={bleeds} />;
+}
+
+/** Drawn within the page, where the page's own rules about pictures cannot reach it. */
+function LogoMark({ logo, bleeds }: { logo: string; bleeds: boolean }) {
+  const host = useRef<HTMLSpanElement>(null);
+  useLayoutEffect(() => {
+    const element = host.current;
+    if (!element) return;
+    (element.shadowRoot ?? element.attachShadow({ mode: "open" })).innerHTML = drawingOf(logo);
+  }, [logo]);
+  return <span ref={host} class="tile-mark" aria-hidden="true" data-bleed={bleeds ? "" : undefined} />;
 }
 
 function Letter({ name, className }: { name: string | null | undefined; className: string }) {

@@ -11,8 +11,13 @@ Result<ServedFile> find_file(const Context& context, WebKitURISchemeRequest* req
   return serve_asset(context.assets, context.security_policy, webkit_uri_scheme_request_get_path(request));
 }
 
-void serve(WebKitURISchemeRequest* request, void* context) {
-  const auto file = find_file(*static_cast<const Context*>(context), request);
+struct Served {
+  const Context& context;
+  Exchanges exchanges;
+};
+
+void serve_file(const Context& context, WebKitURISchemeRequest* request) {
+  const auto file = find_file(context, request);
   if (!file) {
     const Owned<GError, g_error_free> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, file.error().c_str()));
     return webkit_uri_scheme_request_finish_error(request, error.get());
@@ -31,6 +36,25 @@ void serve(WebKitURISchemeRequest* request, void* context) {
   webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);
   webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+// Paths that no built file can have.
+constexpr std::array<std::pair<std::string_view, Exchange>, 2> exchange_paths{{
+    {"/.bridge/call", Exchange::call},
+    {"/.bridge/events", Exchange::events},
+}};
+
+void serve(WebKitURISchemeRequest* request, void* data) {
+  const auto& served = *static_cast<const Served*>(data);
+  const std::string_view path = webkit_uri_scheme_request_get_path(request);
+  for (const auto& [exchange_path, exchange] : exchange_paths) {
+    if (path != exchange_path) continue;
+    if (std::string_view(webkit_uri_scheme_request_get_http_method(request)) != "POST" ||
+        !is_panel_address(webkit_uri_scheme_request_get_uri(request)))
+      return respond(request, 405, "text/plain; charset=utf-8", "Only Korvi's own panel may send commands.");
+    return served.exchanges(exchange, request);
+  }
+  serve_file(served.context, request);
 }
 
 // Containers and some distributions forbid the namespaces that the sandbox needs, and WebKit then aborts.
@@ -52,7 +76,34 @@ void turn_off(WebKitSettings* settings, std::string_view identifier) {
 
 }  // namespace
 
-Owned<WebKitWebContext> make_web_context(const Context& context) {
+void respond(WebKitURISchemeRequest* request, unsigned status, std::string_view type, std::string_view text) {
+  const Bytes bytes(g_bytes_new(text.data(), text.size()));
+  const Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  const Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), std::ssize(text)));
+  const std::string content_type(type);
+  auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", content_type.c_str());
+  soup_message_headers_append(headers, "Cache-Control", "no-store");
+  webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+std::optional<std::string> read_body(WebKitURISchemeRequest* request) {
+  const Owned<GInputStream> body(webkit_uri_scheme_request_get_http_body(request));
+  std::string text;
+  if (!body) return text;
+  std::array<char, 16384> buffer{};
+  for (;;) {
+    const gssize read = g_input_stream_read(body.get(), buffer.data(), buffer.size(), nullptr, nullptr);
+    if (read < 0) return std::nullopt;
+    if (read == 0) return text;
+    text.append(buffer.data(), static_cast<std::size_t>(read));
+  }
+}
+
+Owned<WebKitWebContext> make_web_context(const Context& context, Exchanges exchanges) {
   const auto data = fmt::format("{}/{}", g_get_user_data_dir(), context.identifier);
   const auto cache = fmt::format("{}/{}", g_get_user_cache_dir(), context.identifier);
   const Owned<WebKitWebsiteDataManager> storage(webkit_website_data_manager_new(
@@ -65,7 +116,9 @@ Owned<WebKitWebContext> make_web_context(const Context& context) {
   else log_line("this system does not allow the web view's sandbox; the panel runs without it");
 
   const std::string scheme(panel_scheme);
-  webkit_web_context_register_uri_scheme(web.get(), scheme.c_str(), serve, const_cast<Context*>(&context), nullptr);
+  webkit_web_context_register_uri_scheme(web.get(), scheme.c_str(), serve,
+                                         new Served{.context = context, .exchanges = std::move(exchanges)},
+                                         [](void* served) { delete static_cast<Served*>(served); });
   auto* security = webkit_web_context_get_security_manager(web.get());
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());

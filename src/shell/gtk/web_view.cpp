@@ -1,31 +1,26 @@
 #include "shell/gtk/web_view.hpp"
 
 #include "base/log.hpp"
+#include "base/record.hpp"
 #include "base/text.hpp"
 #include "shell/gtk/web_context.hpp"
 
 namespace korvi::gtk {
 namespace {
 
-// What a late answer needs. WebKit lets it be touched only on the main thread.
-struct PendingReply {
-  Owned<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply;
-  Owned<JSCContext> script;
-
-  void send(const Answer& answer) const {
-    if (!answer)
-      return webkit_script_message_reply_return_error_message(reply.get(), decode_utf8(answer.error()).c_str());
-    const Owned<JSCValue> value(jsc_value_new_string(script.get(), answer->c_str()));
-    webkit_script_message_reply_return_value(reply.get(), value.get());
-  }
-};
+constexpr std::string_view json_type = "application/json";
+constexpr std::string_view text_type = "text/plain; charset=utf-8";
+// Refused calls carry the sentence that the person reads.
+constexpr unsigned answered = 200;
+constexpr unsigned refused = 422;
 
 }  // namespace
 
 WebView::WebView(const Context& context)
     : context_(context),
       start_address_(fmt::format("{}/{}", panel_origin, context.window.start_page)),
-      web_(make_web_context(context)),
+      web_(make_web_context(
+          context, [this](Exchange exchange, WebKitURISchemeRequest* request) { on_exchange(exchange, request); })),
       view_(WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(
           WEBKIT_TYPE_WEB_VIEW, "web-context", web_.get(), "settings", make_web_settings().get(),
           "is-controlled-by-automation", webkit_web_context_is_automation_allowed(web_.get()), nullptr)))) {
@@ -47,69 +42,44 @@ void WebView::load(Bridge& bridge, EventLoop& loop) {
   const Owned<WebKitUserScript, webkit_user_script_unref> script(
       webkit_user_script_new(bridge.page_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, only_in.data(), nullptr));
-  auto* content = webkit_web_view_get_user_content_manager(get());
-  webkit_user_content_manager_add_script(content, script.get());
-  connect<&WebView::on_message>(content, "script-message-with-reply-received::korvi", this);
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, "korvi", nullptr);
+  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(get()), script.get());
   webkit_web_view_load_uri(get(), start_address_.c_str());
 }
 
-WebView::~WebView() { g_cancellable_cancel(stopping_.get()); }
-
-// In order, and to each listener one batch at a time: what comes while the page is busy waits for the next.
+// In order, one batch at a time: what comes while the page is busy waits for its next request.
 void WebView::deliver(const std::string& listener, const std::string& payload) {
-  auto& backlog = backlogs_[listener];
-  backlog.payloads.push_back(payload);
-  if (!backlog.in_flight) send_waiting(listener);
+  waiting_events_.emplace_back(listener, payload);
+  if (waiting_request_) send_waiting();
 }
-
-namespace {
-
-struct Delivery {
-  WebView* view;
-  std::string listener;
-};
-
-}  // namespace
 
 // The payloads travel as data, so nothing in them can become script.
-void WebView::send_waiting(const std::string& listener) {
-  auto& backlog = backlogs_.at(listener);
-  if (backlog.payloads.empty()) {
-    backlogs_.erase(listener);
+void WebView::send_waiting() {
+  std::string batch = "[";
+  for (const auto& [listener, payload] : std::exchange(waiting_events_, {}))
+    fmt::format_to(std::back_inserter(batch), "{}[{},{}]", batch.size() > 1 ? "," : "", write_json(listener), payload);
+  batch += ']';
+  respond(std::exchange(waiting_request_, {}).get(), answered, json_type, batch);
+}
+
+void WebView::on_exchange(Exchange exchange, WebKitURISchemeRequest* request) {
+  const auto body = read_body(request).value_or("");
+  if (exchange == Exchange::events) {
+    if (!bridge_->bears_key(body))
+      return respond(request, refused, text_type, "Only Korvi's own panel may send commands.");
+    // A page has one request open; one that asks again gives up the last.
+    if (waiting_request_) respond(std::exchange(waiting_request_, {}).get(), answered, json_type, "[]");
+    waiting_request_.reset(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+    if (!waiting_events_.empty()) send_waiting();
     return;
   }
-  backlog.in_flight = true;
-  const auto payloads = fmt::format("[{}]", fmt::join(std::exchange(backlog.payloads, {}), ","));
-  auto* arguments = g_variant_new_parsed("{'listener': <%s>, 'payloads': <%s>}", listener.c_str(), payloads.c_str());
-  webkit_web_view_call_async_javascript_function(get(), "korviDeliver(listener, payloads)", -1, arguments, nullptr,
-                                                 nullptr, stopping_.get(), &WebView::on_delivered,
-                                                 new Delivery{this, listener});
-}
 
-void WebView::on_delivered(GObject* view, GAsyncResult* result, gpointer delivery) {
-  const std::unique_ptr<Delivery> done(static_cast<Delivery*>(delivery));
-  GError* error = nullptr;
-  const Owned<JSCValue> value(
-      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error));
-  // A page that failed or was reloaded took what it could; only the end of the view stops the rest.
-  const bool stopped = error != nullptr && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-  g_clear_error(&error);
-  if (stopped) return;
-  done->view->backlogs_.at(done->listener).in_flight = false;
-  done->view->send_waiting(done->listener);
-}
-
-gboolean WebView::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply) {
-  PendingReply pending;
-  pending.reply.reset(webkit_script_message_reply_ref(reply));
-  pending.script.reset(JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))));
-
-  const Text text(jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr);
-  bridge_->receive(text ? text.get() : "", [loop = loop_, pending = std::move(pending)](Answer answer) mutable {
-    loop->post([pending = std::move(pending), answer = std::move(answer)] { pending.send(answer); });
+  Request held(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+  bridge_->receive(body, [loop = loop_, held = std::move(held)](Answer answer) mutable {
+    loop->post([held = std::move(held), answer = std::move(answer)] {
+      if (answer) respond(held.get(), answered, json_type, *answer);
+      else respond(held.get(), refused, text_type, decode_utf8(answer.error()));
+    });
   });
-  return TRUE;
 }
 
 gboolean WebView::on_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
@@ -127,14 +97,21 @@ gboolean WebView::on_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitH
   return !webkit_hit_test_result_context_is_editable(target) && !webkit_hit_test_result_context_is_selection(target);
 }
 
+// The page's listeners, and what was still to reach them, end with the page; WebKit ends its open request.
+void WebView::forget_page() {
+  bridge_->forget_page();
+  waiting_request_.reset();
+  waiting_events_.clear();
+}
+
 void WebView::on_load(WebKitWebView*, WebKitLoadEvent event) {
-  if (event == WEBKIT_LOAD_COMMITTED) bridge_->forget_page();
+  if (event == WEBKIT_LOAD_COMMITTED) forget_page();
   if (event == WEBKIT_LOAD_FINISHED) loaded_ = true;
 }
 
 void WebView::on_crash(WebKitWebView*, WebKitWebProcessTerminationReason) {
   log_line("the panel's process ended");
-  bridge_->forget_page();
+  forget_page();
   // A page that dies while it loads would only die again.
   if (std::exchange(loaded_, false)) webkit_web_view_load_uri(get(), start_address_.c_str());
 }

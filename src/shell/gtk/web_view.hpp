@@ -6,13 +6,13 @@
 #include "shell/bridge.hpp"
 #include "shell/event_loop.hpp"
 #include "shell/gtk/glib.hpp"
+#include "shell/gtk/web_context.hpp"
 
 namespace korvi::gtk {
 
 class WebView {
  public:
   explicit WebView(const Context& context);
-  ~WebView();
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
 
@@ -22,14 +22,14 @@ class WebView {
   void deliver(const std::string& listener, const std::string& payload);
 
  private:
-  gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply);
+  void on_exchange(Exchange exchange, WebKitURISchemeRequest* request);
   gboolean on_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean on_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* target);
   void on_load(WebKitWebView*, WebKitLoadEvent event);
   void on_crash(WebKitWebView*, WebKitWebProcessTerminationReason);
   void on_automation(WebKitWebContext*, WebKitAutomationSession* session);
-  void send_waiting(const std::string& listener);
-  static void on_delivered(GObject* view, GAsyncResult* result, gpointer delivery);
+  void send_waiting();
+  void forget_page();
   WebKitWebView* on_automation_view(WebKitAutomationSession*) { return get(); }
 
   const Context& context_;
@@ -39,14 +39,12 @@ class WebView {
   Bridge* bridge_ = nullptr;
   EventLoop* loop_ = nullptr;
   bool loaded_ = false;
-  // What each listener is still to get while the page takes in the last batch. A worker that floods its output
-  // publishes a status for every line: sent one by one, they would keep the page too busy to answer the person.
-  struct Backlog {
-    bool in_flight = false;
-    std::vector<std::string> payloads;
-  };
-  std::map<std::string, Backlog> backlogs_;
-  Owned<GCancellable> stopping_{g_cancellable_new()};
+  // The page keeps one request open for its events. What comes while it takes in the last batch waits for the next:
+  // a worker that floods its output publishes a status for every line, and sent one by one they would keep the page
+  // too busy to answer the person.
+  using Request = Owned<WebKitURISchemeRequest>;
+  Request waiting_request_;
+  std::vector<std::pair<std::string, std::string>> waiting_events_;
 };
 
 }  // namespace korvi::gtk
