@@ -1,8 +1,10 @@
 import { defineConfig } from "vite";
 import { asciiScript } from "./asciiScript.ts";
+import firstClasses from "./firstClasses.json" with { type: "json" };
+import { lateStyles } from "./lateStyles.ts";
 
 export default defineConfig({
-  plugins: [asciiScript()],
+  plugins: [asciiScript(), lateStyles(firstClasses)],
   build: {
     outDir: "../build/panel/dist",
     emptyOutDir: true,

@@ -4,6 +4,7 @@ import { render } from "preact";
 import { languageReady, startTranslator } from "./i18n/translator.ts";
 import { bridge } from "./root/bridge.ts";
 import { ErrorBoundary } from "./root/ErrorBoundary.tsx";
+import { holdLateStyles } from "./root/lateStyles.ts";
 import { PanelRoot } from "./root/PanelRoot.tsx";
 
 function loadFaces(wanted: (family: string) => boolean) {
@@ -12,6 +13,7 @@ function loadFaces(wanted: (family: string) => boolean) {
 
 const root = document.getElementById("root");
 if (root) {
+  holdLateStyles();
   // Home sets its text in these: laid out before they have come, its first frame waits on looking for other faces.
   loadFaces((family) => family === "Korvi Inter");
   startTranslator(root);

@@ -50,6 +50,6 @@ test("the sky head draws the first letter without an icon, and no open button wi
 test("an AI's mark is coloured by its kind, the part before an account", () => {
   const mark = (kind: string) => render(<AiMark kind={kind} name="Zed" />).container.firstElementChild;
   expect(mark("claude-code@work")?.getAttribute("data-ai")).toBe("claude-code");
-  expect(mark("claude-code@work")?.querySelector("img")).not.toBeNull();
+  expect(mark("claude-code@work")?.querySelector(".tile-mark")?.shadowRoot?.querySelector("svg")).not.toBeNull();
   expect(mark("zed")?.textContent).toBe("Z");
 });
