@@ -32,18 +32,20 @@ const withoutFirstRules = (korvi: Korvi) =>
              document.documentElement.style.visibility || "shown", ...changed.slice(0, 8)]`,
   );
 
-test("Home is drawn on the first sheet, and the whole sheet, set over it after, styles the rest alone", async () => {
+test("Home is drawn on the first sheet, and the whole sheet, set over it when the person moves, styles the rest alone", async () => {
   const desktop = await Desktop.start();
   const worker = new ScriptedWorker(desktop, sampleMachine as Scenario);
   const korvi = await Korvi.start(desktop, { program: worker.program });
-  await expect.poll(async () => (await marks(korvi)).every((time) => time >= 0)).toBe(true);
-  // Were Home or the splash to draw a class that panel/firstClasses.json does not list, the sheet would come first.
-  const [home = 0, whole = 0] = await marks(korvi);
+  await expect.poll(async () => (await marks(korvi))[0]).toBeGreaterThan(0);
+  // Were Home or the splash to draw a class that panel/firstClasses.json does not list, the sheet would be in.
   const drawn = await korvi.page.evaluate<string[]>(
     `return [...new Set([...document.querySelectorAll("[class]")].flatMap((element) => [...element.classList]))]`,
   );
   const unlisted = drawn.filter((name) => !firstClasses.includes(name));
-  expect(whole, `Home draws classes that panel/firstClasses.json does not list: ${unlisted}`).toBeGreaterThan(home);
+  expect(await marks(korvi), `Home draws classes that panel/firstClasses.json does not list: ${unlisted}`).toEqual([
+    expect.any(Number),
+    -1,
+  ]);
   await korvi.press("Activity");
   expect(await withoutFirstRules(korvi)).toEqual([6, 1, "shown"]);
 });

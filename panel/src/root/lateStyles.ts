@@ -20,9 +20,9 @@ export async function readWholeSheet(text: string): Promise<string | null> {
 }
 
 /**
- * Watches what the panel draws, from its first drawing on. The whole sheet is set over the first one once Home's first
- * frame is out, or as soon as any class outside the splash's and Home's is about to be drawn, whichever comes first;
- * should that come before the sheet has been read, the page is hidden until it is in. The first
+ * Watches what the panel draws, from its first drawing on. The whole sheet is read and set over the first one at the
+ * person's first move or key in the window, or as soon as any class outside the first ones is about to be drawn,
+ * whichever comes first; should that come before the sheet has been read, the page is hidden until it is in. The first
  * sheet stays for its faces, whose rules the whole one leaves out so that no text waits on loading them again; its
  * other rules are the same in both.
  */
@@ -35,12 +35,14 @@ export function holdLateStyles() {
   let wanted = false;
   let done = false;
   const earlier = options.vnode;
+  const intents = ["pointermove", "pointerdown", "keydown", "wheel"] as const;
 
   const apply = () => {
     if (done || whole === undefined) return;
     done = true;
     options.vnode = earlier;
     watcher.disconnect();
+    for (const intent of intents) removeEventListener(intent, want, { capture: true });
     if (whole) {
       const sheet = new CSSStyleSheet();
       sheet.replaceSync(whole);
@@ -93,12 +95,6 @@ export function holdLateStyles() {
     attributes: true,
     attributeFilter: ["class"],
   });
-  // Right after Home's first frame, or a while after the start when Home is not what comes.
-  const homeDrawn = new PerformanceObserver((marks) => {
-    if (!marks.getEntriesByName("home-drawn").length) return;
-    homeDrawn.disconnect();
-    requestAnimationFrame(() => setTimeout(want));
-  });
-  homeDrawn.observe({ type: "mark" });
-  setTimeout(want, 3000);
+  // The person's first move in the window is well ahead of what it leads to.
+  for (const intent of intents) addEventListener(intent, want, { capture: true, passive: true });
 }
