@@ -39,10 +39,8 @@ test("the first sheet keeps what the first classes can match, and every group an
   );
 });
 
-test("the comment carries the whole sheet but its faces, and the page reads it back", async () => {
-  const comment = lateComment(sheet);
-  expect(comment.slice(2, -2)).not.toContain("*/");
-  const whole = await readWholeSheet(`.home{color:red}${comment}`);
-  expect(whole).toBe(sheet.slice(sheet.indexOf(":root")));
-  expect(await readWholeSheet(".home{color:red}")).toBeNull();
+test("the comment carries the whole sheet but its faces, and the page reads it back", () => {
+  expect(readWholeSheet(`.home{color:red}${lateComment(sheet)}`)).toBe(sheet.slice(sheet.indexOf(":root")));
+  expect(readWholeSheet(".home{color:red}")).toBeNull();
+  expect(() => lateComment('.a:after{content:"*/"}')).toThrow(/end of a comment/);
 });

@@ -1,7 +1,6 @@
 // The stylesheet's rules that neither the splash nor Home can match stay out of the sheet that the page parses first:
 // the cold parser took about 0.16 ms a kilobyte of rules at the start, and the page kept them all. The whole sheet
-// waits packed in a comment at its end, which the parser skips at about 0.03 ms a kilobyte.
-import { gzipSync } from "node:zlib";
+// waits in a comment at its end, which the parser only skips.
 import type { Plugin } from "vite";
 
 /** One node of a stylesheet as the engine's object model counts it. */
@@ -106,10 +105,11 @@ const written = (nodes: Node[], keep: (node: Node) => boolean): string =>
 export const firstSheet = (text: string, first: ReadonlySet<string>) =>
   written(parseSheet(text), (node) => node.kind !== "rule" || canMatch(node.selectors, first));
 
-/** The whole sheet but its faces, which the first sheet keeps: packed, in base64, which holds no end of a comment. */
+/** The whole sheet but its faces, which the first sheet keeps, as a comment. */
 export function lateComment(text: string): string {
   const rules = written(parseSheet(text), (node) => !(node.kind === "opaque" && node.text.startsWith("@font-face")));
-  return `${lateMark}${gzipSync(rules, { level: 9 }).toString("base64")}*/`;
+  if (rules.includes("*/")) throw new Error("The stylesheet holds the end of a comment, which it cannot carry in one.");
+  return `${lateMark}${rules}*/`;
 }
 
 /** In the build: the panel's stylesheet, split by the classes that the splash and Home draw. */

@@ -6,6 +6,12 @@ import { Korvi } from "../support/korvi.ts";
 import { sampleMachine } from "../support/scripted-worker/sample-machine.mjs";
 import { type Scenario, ScriptedWorker } from "../support/scripted-worker.ts";
 
+/** Whether the whole sheet is in, and the page shown. */
+const wholeSheetIn = (korvi: Korvi) =>
+  korvi.page.evaluate<boolean>(
+    `return document.adoptedStyleSheets.length === 1 && document.documentElement.style.visibility === ""`,
+  );
+
 const marks = (korvi: Korvi) =>
   korvi.page.evaluate<number[]>(
     `return ["home-drawn", "whole-sheet"].map((name) => performance.getEntriesByName(name)[0]?.startTime ?? -1)`,
@@ -15,7 +21,8 @@ const marks = (korvi: Korvi) =>
 // which the whole sheet leaves out, stay.
 const withoutFirstRules = (korvi: Korvi) =>
   korvi.page.evaluate<unknown[]>(
-    `const elements = [...document.querySelectorAll("body *")];
+    `// What is still moving changes between two looks at it.
+     const elements = [...document.querySelectorAll("body *")].filter((element) => !element.getAnimations().length);
      const styles = () => elements.map((element) => {
        const style = getComputedStyle(element);
        return new Map([...style].map((property) => [property, style.getPropertyValue(property)]));
@@ -28,8 +35,7 @@ const withoutFirstRules = (korvi: Korvi) =>
      const changed = before.flatMap((style, index) =>
        [...style].filter(([property, value]) => after[index].get(property) !== value)
          .map(([property, value]) => elements[index].className + " " + property + ": " + value + " / " + after[index].get(property)));
-     return [first.cssRules.length, document.adoptedStyleSheets.length,
-             document.documentElement.style.visibility || "shown", ...changed.slice(0, 8)]`,
+     return [first.cssRules.length, ...changed.slice(0, 8)]`,
   );
 
 test("Home is drawn on the first sheet, and the whole sheet, set over it when the person moves, styles the rest alone", async () => {
@@ -47,7 +53,8 @@ test("Home is drawn on the first sheet, and the whole sheet, set over it when th
     -1,
   ]);
   await korvi.press("Activity");
-  expect(await withoutFirstRules(korvi)).toEqual([6, 1, "shown"]);
+  await expect.poll(() => wholeSheetIn(korvi)).toBe(true);
+  expect(await withoutFirstRules(korvi)).toEqual([6]);
 });
 
 test("a first screen other than Home comes with the whole sheet", async () => {
@@ -55,5 +62,6 @@ test("a first screen other than Home comes with the whole sheet", async () => {
   await korvi.sees("No AI on this computer yet");
   const [home = 0, whole = 0] = await marks(korvi);
   expect([home, whole > 0]).toEqual([-1, true]);
-  expect(await withoutFirstRules(korvi)).toEqual([6, 1, "shown"]);
+  await expect.poll(() => wholeSheetIn(korvi)).toBe(true);
+  expect(await withoutFirstRules(korvi)).toEqual([6]);
 });

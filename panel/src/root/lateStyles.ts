@@ -1,5 +1,5 @@
-// The page's stylesheet holds only the rules that the splash and Home can match, and the whole sheet packed in a
-// comment at its end (panel/lateStyles.ts). The whole sheet is set over it before the page first holds anything else.
+// The page's stylesheet holds only the rules that the first classes can match, and the whole sheet in a comment at its
+// end (panel/lateStyles.ts). The whole sheet is set over it before the page first holds any other class.
 import { options, type VNode } from "preact";
 import first from "../../firstClasses.json";
 import { lateMark } from "../../lateStyles.ts";
@@ -10,71 +10,46 @@ const foreign = (names: unknown) =>
   typeof names === "string" && names.split(/\s+/).some((name) => name !== "" && !firstClasses.has(name));
 
 /** The whole sheet, but its faces, from the first sheet's text. */
-export async function readWholeSheet(text: string): Promise<string | null> {
+export function readWholeSheet(text: string): string | null {
   const at = text.lastIndexOf(lateMark);
-  if (at < 0) return null;
-  const packed = Uint8Array.from(atob(text.slice(at + lateMark.length, text.lastIndexOf("*/"))), (char) =>
-    char.charCodeAt(0),
-  );
-  return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"))).text();
+  return at < 0 ? null : text.slice(at + lateMark.length, text.lastIndexOf("*/"));
 }
 
 /**
  * Watches what the panel draws, from its first drawing on. The whole sheet is read and set over the first one at the
  * person's first move or key in the window, or as soon as any class outside the first ones is about to be drawn,
- * whichever comes first; should that come before the sheet has been read, the page is hidden until it is in. The first
- * sheet stays for its faces, whose rules the whole one leaves out so that no text waits on loading them again; its
- * other rules are the same in both.
+ * whichever comes first. It is read at once, from the program, so that nothing is ever drawn without its rules; read
+ * ahead, it held 1.5 MiB more on Home. The first sheet stays for its faces, whose rules the whole one leaves out so
+ * that no text waits on loading them again; its other rules are the same in both.
  */
 export function holdLateStyles() {
   const link = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
   if (!link?.sheet) return;
 
-  let whole: string | null | undefined;
-  let reading = false;
-  let wanted = false;
-  let done = false;
   const earlier = options.vnode;
   const intents = ["pointermove", "pointerdown", "keydown", "wheel"] as const;
+  let done = false;
 
   const apply = () => {
-    if (done || whole === undefined) return;
+    if (done) return;
     done = true;
     options.vnode = earlier;
     watcher.disconnect();
-    for (const intent of intents) removeEventListener(intent, want, { capture: true });
+    for (const intent of intents) removeEventListener(intent, apply, { capture: true });
+    const request = new XMLHttpRequest();
+    request.open("GET", link.href, false);
+    request.send();
+    const whole = readWholeSheet(request.responseText);
     if (whole) {
       const sheet = new CSSStyleSheet();
       sheet.replaceSync(whole);
       document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
     }
     performance.mark("whole-sheet");
-    document.documentElement.style.removeProperty("visibility");
-  };
-  const read = async () => {
-    if (reading) return;
-    reading = true;
-    for (let tries = 3; whole === undefined; tries--) {
-      try {
-        whole = await readWholeSheet(await (await fetch(link.href)).text());
-      } catch {
-        if (tries <= 1) whole = null;
-      }
-    }
-    if (wanted) apply();
-  };
-  const want = () => {
-    wanted = true;
-    void read();
-    apply();
-  };
-  const need = () => {
-    if (!done && whole === undefined) document.documentElement.style.visibility = "hidden";
-    want();
   };
 
   options.vnode = (vnode: VNode<{ class?: unknown; className?: unknown }>) => {
-    if (typeof vnode.type === "string" && (foreign(vnode.props.class) || foreign(vnode.props.className))) need();
+    if (typeof vnode.type === "string" && (foreign(vnode.props.class) || foreign(vnode.props.className))) apply();
     earlier?.(vnode);
   };
   // Classes that code outside the panel's drawing sets.
@@ -83,9 +58,9 @@ export function holdLateStyles() {
       const elements = change.type === "attributes" ? [change.target] : Array.from(change.addedNodes);
       for (const element of elements) {
         if (!(element instanceof Element)) continue;
-        if (foreign(element.getAttribute("class"))) return need();
+        if (foreign(element.getAttribute("class"))) return apply();
         for (const inner of element.querySelectorAll("[class]"))
-          if (foreign(inner.getAttribute("class"))) return need();
+          if (foreign(inner.getAttribute("class"))) return apply();
       }
     }
   });
@@ -96,5 +71,5 @@ export function holdLateStyles() {
     attributeFilter: ["class"],
   });
   // The person's first move in the window is well ahead of what it leads to.
-  for (const intent of intents) addEventListener(intent, want, { capture: true, passive: true });
+  for (const intent of intents) addEventListener(intent, apply, { capture: true, passive: true });
 }
