@@ -61,6 +61,7 @@ const codeCalls = new Set([
   "removeItem",
   "addEventListener",
   "removeEventListener",
+  "open",
   "classes",
   "getAttribute",
   "setAttribute",

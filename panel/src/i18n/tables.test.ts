@@ -67,7 +67,7 @@ describe("the texts gathered from a view", () => {
     ],
     [
       "names for the code",
-      `bridge.invoke("thread_share", { to: "ledger" }); if (kind === "Consent") x(); document.querySelector(".a b");
+      `bridge.invoke("thread_share", { to: "ledger" }); if (kind === "Consent") x(); document.querySelector(".a b"); request.open("GET", address);
        const style = \`translate(\${x}px, 0)\`; const id = \`month-\${y}-\${m}\`; const c = "claude-code";`,
       [],
     ],
