@@ -26,14 +26,14 @@ export function holdLateStyles() {
   const link = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
   if (!link?.sheet) return;
 
-  const earlier = options.vnode;
+  const earlier = options.diffed;
   const intents = ["pointermove", "pointerdown", "keydown", "wheel"] as const;
   let done = false;
 
   const apply = () => {
     if (done) return;
     done = true;
-    options.vnode = earlier;
+    options.diffed = earlier;
     watcher.disconnect();
     for (const intent of intents) removeEventListener(intent, apply, { capture: true });
     const request = new XMLHttpRequest();
@@ -48,7 +48,8 @@ export function holdLateStyles() {
     performance.mark("whole-sheet");
   };
 
-  options.vnode = (vnode: VNode<{ class?: unknown; className?: unknown }>) => {
+  // As each element is drawn, before the drawing is put on the screen; elements only made are not drawn.
+  options.diffed = (vnode: VNode<{ class?: unknown; className?: unknown }>) => {
     if (typeof vnode.type === "string" && (foreign(vnode.props.class) || foreign(vnode.props.className))) apply();
     earlier?.(vnode);
   };
