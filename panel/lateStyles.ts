@@ -1,6 +1,6 @@
-// The stylesheet's rules that neither the splash nor Home can match stay out of the sheet that the page parses first:
-// the cold parser took about 0.16 ms a kilobyte of rules at the start, and the page kept them all. The whole sheet
-// waits in a comment at its end, which the parser only skips.
+// The stylesheet's rules that the first classes (the splash's, Home's and the approval sheet's) cannot match stay out
+// of the sheet that the page parses first: the cold parser took about 0.16 ms a kilobyte of rules at the start, and the
+// page kept them all. The whole sheet waits in a comment at its end, which the parser only skips.
 import type { Plugin } from "vite";
 
 /** One node of a stylesheet as the engine's object model counts it. */
@@ -112,7 +112,7 @@ export function lateComment(text: string): string {
   return `${lateMark}${rules}*/`;
 }
 
-/** In the build: the panel's stylesheet, split by the classes that the splash and Home draw. */
+/** In the build: the panel's stylesheet, split by the first classes. */
 export const lateStyles = (first: readonly string[]): Plugin => ({
   name: "late-styles",
   apply: "build",

@@ -38,7 +38,11 @@ export function holdLateStyles() {
     for (const intent of intents) removeEventListener(intent, apply, { capture: true });
     const request = new XMLHttpRequest();
     request.open("GET", link.href, false);
-    request.send();
+    try {
+      request.send();
+    } catch {
+      // The program serves its own files from memory; were this to fail, the first sheet is all there is.
+    }
     const whole = readWholeSheet(request.responseText);
     if (whole) {
       const sheet = new CSSStyleSheet();
