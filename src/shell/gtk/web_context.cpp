@@ -16,26 +16,33 @@ struct Served {
   Exchanges exchanges;
 };
 
+using Headers = std::vector<std::pair<const char*, std::string>>;
+
+void finish(WebKitURISchemeRequest* request, unsigned status, std::string_view type, std::string_view bytes,
+            const Headers& more) {
+  const std::string content_type(type);
+  auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", content_type.c_str());
+  for (const auto& [name, value] : more) soup_message_headers_append(headers, name, value.c_str());
+
+  const Bytes data(g_bytes_new(bytes.data(), bytes.size()));
+  const Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(data.get()));
+  const Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), std::ssize(bytes)));
+  webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
 void serve_file(const Context& context, WebKitURISchemeRequest* request) {
   const auto file = find_file(context, request);
   if (!file) {
     const Owned<GError, g_error_free> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, file.error().c_str()));
     return webkit_uri_scheme_request_finish_error(request, error.get());
   }
-
-  const std::string type(file->content_type);
-  auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", type.c_str());
-  soup_message_headers_append(headers, "Access-Control-Allow-Origin", std::string(panel_origin).c_str());
-  if (file->security_policy)
-    soup_message_headers_append(headers, "Content-Security-Policy", file->security_policy->c_str());
-
-  const Bytes bytes(g_bytes_new(file->bytes.data(), file->bytes.size()));
-  const Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
-  const Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), std::ssize(file->bytes)));
-  webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
-  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
-  webkit_uri_scheme_request_finish_with_response(request, response.get());
+  Headers headers{{"Access-Control-Allow-Origin", std::string(panel_origin)}};
+  if (file->security_policy) headers.emplace_back("Content-Security-Policy", *file->security_policy);
+  finish(request, 200, file->content_type, file->bytes, headers);
 }
 
 // Paths that no built file can have.
@@ -77,17 +84,7 @@ void turn_off(WebKitSettings* settings, std::string_view identifier) {
 }  // namespace
 
 void respond(WebKitURISchemeRequest* request, unsigned status, std::string_view type, std::string_view text) {
-  const Bytes bytes(g_bytes_new(text.data(), text.size()));
-  const Owned<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
-  const Owned<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), std::ssize(text)));
-  const std::string content_type(type);
-  auto* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", content_type.c_str());
-  soup_message_headers_append(headers, "Cache-Control", "no-store");
-  webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
-  webkit_uri_scheme_response_set_content_type(response.get(), content_type.c_str());
-  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
-  webkit_uri_scheme_request_finish_with_response(request, response.get());
+  finish(request, status, type, text, {{"Cache-Control", "no-store"}});
 }
 
 std::optional<std::string> read_body(WebKitURISchemeRequest* request) {
