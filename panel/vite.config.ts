@@ -2,9 +2,10 @@ import { defineConfig } from "vite";
 import { asciiScript } from "./asciiScript.ts";
 import firstClasses from "./firstClasses.json" with { type: "json" };
 import { lateStyles } from "./lateStyles.ts";
+import { plainStrings } from "./plainStrings.ts";
 
 export default defineConfig({
-  plugins: [asciiScript(), lateStyles(firstClasses)],
+  plugins: [plainStrings(), asciiScript(), lateStyles(firstClasses)],
   build: {
     outDir: "../build/panel/dist",
     emptyOutDir: true,
