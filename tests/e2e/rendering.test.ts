@@ -1,5 +1,5 @@
 // How the web processes draw and run scripts: where Mesa would draw in software, with Skia's own rasterizer on two
-// threads, and always without the optimising script compiler, with one marker for the script heap, with few heaps and
+// threads, and always without the script compilers (regular expressions aside), with one marker for the script heap, with few heaps and
 // with Mesa's shaders kept where the sandbox lets it write, unless the person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -28,6 +28,7 @@ const drawing = (environment: Map<string, string>) => ({
   rasterizer: environment.get("WEBKIT_SKIA_ENABLE_CPU_RENDERING"),
   threads: environment.get("WEBKIT_SKIA_CPU_PAINTING_THREADS"),
   compiler: environment.get("JSC_useDFGJIT"),
+  baseline: environment.get("JSC_useBaselineJIT"),
   markers: environment.get("JSC_numberOfGCMarkers"),
   heaps: environment.get("MALLOC_ARENA_MAX"),
 });
@@ -38,6 +39,7 @@ test.each([
     {
       ...(hasRenderNode ? {} : { rasterizer: "1", threads: "2" }),
       compiler: "0",
+      baseline: "0",
       markers: "1",
       heaps: "2",
       shaders: "the home's cache folder",
@@ -48,11 +50,20 @@ test.each([
       WEBKIT_SKIA_ENABLE_CPU_RENDERING: "0",
       WEBKIT_SKIA_CPU_PAINTING_THREADS: "4",
       JSC_useDFGJIT: "1",
+      JSC_useBaselineJIT: "1",
       JSC_numberOfGCMarkers: "4",
       MALLOC_ARENA_MAX: "8",
       MESA_SHADER_CACHE_DIR: "/nonexistent/shaders",
     },
-    { rasterizer: "0", threads: "4", compiler: "1", markers: "4", heaps: "8", shaders: "/nonexistent/shaders" },
+    {
+      rasterizer: "0",
+      threads: "4",
+      compiler: "1",
+      baseline: "1",
+      markers: "4",
+      heaps: "8",
+      shaders: "/nonexistent/shaders",
+    },
   ],
 ])("the web process is told how to draw and run scripts: %o", async (env, expected) => {
   const korvi = await Korvi.start(await Desktop.start(), { env });
@@ -61,6 +72,7 @@ test.each([
     rasterizer: undefined,
     threads: undefined,
     compiler: undefined,
+    baseline: undefined,
     markers: undefined,
     heaps: undefined,
   };

@@ -31,8 +31,10 @@ void keep_theme_light() {
 // A person's own choice stays, for each of these.
 void MainLoop::tune_web_processes() {
   // The panel's scripts are short and mostly run once: the optimising compiler would only add its code and its output
-  // to every web process (about 6 MiB on Home).
+  // to every web process (about 6 MiB on Home), and so would the baseline one (about 3 MiB on Home, for work that it
+  // makes about a third quicker at most). Regular expressions are still compiled.
   ::setenv("JSC_useDFGJIT", "0", /*replace=*/0);
+  ::setenv("JSC_useBaselineJIT", "0", /*replace=*/0);
   // Their heap holds a few megabytes, which one marker goes through in a few milliseconds; a helper thread a core
   // would only keep caches and stacks of its own (about 1.5 MiB on Home).
   ::setenv("JSC_numberOfGCMarkers", "1", /*replace=*/0);
