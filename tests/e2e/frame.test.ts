@@ -41,4 +41,18 @@ test("the frame stays put, its tab bar is a pill beside a round search button, a
   expect(tabs).toEqual({ left: 20, top: 740 - 16 - 56, right: 400 - 86, bottom: 740 - 16 });
   expect(find).toEqual({ left: 400 - 20 - 56, top: tabs.top, right: 400 - 20, bottom: tabs.bottom });
   expect(last.bottom).toBeLessThanOrEqual(tabs.top);
+
+  // The header takes on its shade as the page scrolls under it, and loses it at the top.
+  const shades = await korvi.page.evaluate<string[]>(
+    `const body = document.querySelector(".body");
+     const banner = document.querySelector(".app > .banner");
+     const frames = () => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));
+     await frames();
+     const scrolled = getComputedStyle(banner).backgroundColor;
+     body.scrollTop = 0;
+     await new Promise((done) => body.addEventListener("scroll", done, { once: true }));
+     await frames();
+     return [scrolled, getComputedStyle(banner).backgroundColor]`,
+  );
+  expect(shades).toEqual([expect.not.stringMatching(/\/ 0\)$|, 0\)$/), expect.stringMatching(/\/ 0\)$|, 0\)$/)]);
 });

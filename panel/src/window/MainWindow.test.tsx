@@ -47,7 +47,8 @@ describe("the main window's frame", () => {
     });
     Object.defineProperty(body, "scrollTop", { value: 100 });
     fireEvent.scroll(body as HTMLElement);
-    expect(container.querySelector<HTMLElement>(".app")?.style.getPropertyValue("--c")).toBe("0.500");
+    expect(container.querySelector<HTMLElement>(".app > .banner")?.style.getPropertyValue("--c")).toBe("0.500");
+    expect(container.querySelector<HTMLElement>(".app")?.style.getPropertyValue("--c")).toBe("");
     frames.mockRestore();
   });
 

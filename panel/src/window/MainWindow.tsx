@@ -46,8 +46,9 @@ function useScroll(body: { current: HTMLDivElement | null }, key: string, drawn:
     let frame = 0;
     const shade = () => {
       frame = 0;
-      const app = element.closest<HTMLElement>(".app");
-      app?.style.setProperty("--c", Math.min(1, element.scrollTop / 200).toFixed(3));
+      // On the header alone, which is all that reads it: set on the window's app, each change restyled all of Home.
+      const banner = element.parentElement?.querySelector<HTMLElement>(":scope > .banner");
+      banner?.style.setProperty("--c", Math.min(1, element.scrollTop / 200).toFixed(3));
     };
     const onScroll = () => {
       frame ||= requestAnimationFrame(shade);
