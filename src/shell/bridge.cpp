@@ -1,5 +1,7 @@
 #include "shell/bridge.hpp"
 
+#include <mutex>
+
 #include "base/random.hpp"
 
 namespace korvi {
@@ -45,7 +47,48 @@ std::string Bridge::page_script() const { return fmt::format("((key) => {{\n{}\n
 
 void Bridge::receive(std::string_view message, Reply reply) {
   if (!bears_key(message)) return reply(refuse("Only Korvi's own panel may send commands."));
-  auto call = read_call(message.substr(key_.size()));
+  const auto text = message.substr(key_.size());
+  if (text.starts_with('[')) return run_together(text, std::move(reply));
+  run(text, std::move(reply));
+}
+
+void Bridge::run_together(std::string_view text, Reply reply) {
+  const auto parsed = parse_json(text);
+  if (!parsed) return reply(refuse("That command couldn't be read: {}", parsed.error()));
+  auto list = read_json<std::vector<std::string>>(*parsed);
+  if (!list) return reply(refuse("That command couldn't be read: {}", list.error()));
+  if (list->empty()) return reply("[]");
+
+  struct Together {
+    std::mutex lock;
+    std::vector<Answer> answers;
+    std::size_t left;
+    Reply reply;
+  };
+  auto together = std::make_shared<Together>();
+  together->answers.resize(list->size());
+  together->left = list->size();
+  together->reply = std::move(reply);
+  for (std::size_t index = 0; index < list->size(); ++index) {
+    run((*list)[index], [together, index](Answer answer) {
+      std::unique_lock held(together->lock);
+      together->answers[index] = std::move(answer);
+      if (--together->left > 0) return;
+      std::string outcomes = "[";
+      for (const auto& each : together->answers) {
+        if (outcomes.size() > 1) outcomes += ',';
+        outcomes +=
+            each ? fmt::format(R"({{"ok":{}}})", *each) : fmt::format(R"({{"error":{}}})", write_json(each.error()));
+      }
+      outcomes += ']';
+      held.unlock();
+      together->reply(std::move(outcomes));
+    });
+  }
+}
+
+void Bridge::run(std::string_view text, Reply reply) {
+  auto call = read_call(text);
   if (!call) return reply(refuse("That command couldn't be read: {}", call.error()));
 
   if (call->name.starts_with("plugin:")) {

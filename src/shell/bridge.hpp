@@ -29,7 +29,9 @@ class Bridge {
   // Whether a message comes from the page's own script.
   bool bears_key(std::string_view message) const { return message.starts_with(key_); }
 
-  // `reply` is called once, on any thread.
+  // `reply` is called once, on any thread. A message may hold a list of calls, each of them the text of one call:
+  // each is run as if it had come alone, and the answer is the list of their outcomes, {"ok": answer} or
+  // {"error": text}, in order, once all have answered.
   void receive(std::string_view message, Reply reply);
 
   // The page's listeners end with the page.
@@ -37,6 +39,8 @@ class Bridge {
 
  private:
   std::string app_version() const { return std::string(context_.version); }
+  void run(std::string_view text, Reply reply);
+  void run_together(std::string_view text, Reply reply);
   void listen(const std::string& event, const std::string& listener);
   void unlisten(const std::string& listener);
 

@@ -21,7 +21,42 @@ async function send(address, body) {
   return text;
 }
 
+// The panel subscribes to many events at once as it starts, and each answer cost the page a turn before the ones that
+// it waited for: the subscriptions made in one go travel in one request, which leaves before any later call.
+let together = null;
+
+function sendTogether() {
+  if (!together) return;
+  const queued = together;
+  together = null;
+  const texts = queued.map(({ call }) => JSON.stringify(call));
+  send(calls, key + JSON.stringify(texts))
+    .then(JSON.parse)
+    .then(
+      (outcomes) =>
+        queued.forEach((call, index) => {
+          const outcome = outcomes[index];
+          if ("ok" in outcome) call.answered(outcome.ok);
+          else call.failed(outcome.error);
+        }),
+      (failure) => {
+        for (const call of queued) call.failed(failure);
+      },
+    );
+}
+
+function invokeTogether(name, args) {
+  return new Promise((answered, failed) => {
+    if (!together) {
+      together = [];
+      queueMicrotask(sendTogether);
+    }
+    together.push({ call: { name, arguments: args }, answered, failed });
+  });
+}
+
 async function invoke(name, args = {}) {
+  sendTogether();
   const isBytes = args instanceof ArrayBuffer || ArrayBuffer.isView(args);
   const call = isBytes ? { name } : { name, arguments: args ?? {} };
   return JSON.parse(await send(calls, key + JSON.stringify(call)));
@@ -54,13 +89,13 @@ async function wait() {
 async function on(event, handler) {
   const listener = `${page}.${++listeners}`;
   handlers.set(listener, handler);
-  await invoke("plugin:event|listen", { event, listener });
+  await invokeTogether("plugin:event|listen", { event, listener });
   if (!waiting) {
     waiting = true;
     wait();
   }
   return async () => {
-    if (handlers.delete(listener)) await invoke("plugin:event|unlisten", { listener });
+    if (handlers.delete(listener)) await invokeTogether("plugin:event|unlisten", { listener });
   };
 }
 

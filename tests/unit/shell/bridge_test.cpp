@@ -8,20 +8,31 @@ namespace {
 
 std::string kind_of(Json change) { return change.value("kind", ""); }
 
+Task<Result<std::string>> later(Clock& clock, std::string word) {
+  co_await clock.sleep(std::chrono::seconds(1));
+  co_return word;
+}
+
 struct BridgeTest : Sandbox {
-  BridgeTest() { commands.main_thread("look", kind_of, "change"); }
+  BridgeTest() {
+    commands.main_thread("look", kind_of, "change");
+    commands.task("later", later, "word");
+  }
 
   // The answer or the refusal of one message that bears the page's key.
   std::string send(std::string_view message) {
     const auto script = bridge.page_script();
     const auto key = script.substr(script.rfind("(\"") + 2, script.rfind("\")") - script.rfind("(\"") - 2);
-    std::string said;
-    bridge.receive(key + std::string(message), [&](Answer answer) { said = answer ? *answer : answer.error(); });
-    return said;
+    said_last.clear();
+    bridge.receive(key + std::string(message),
+                   [this](Answer answer) { said_last = answer ? *answer : answer.error(); });
+    return said_last;
   }
 
+  std::string said_last;
+
   Context context;
-  CommandTable<> commands{tasks.executor()};
+  CommandTable<Clock> commands{tasks.executor(), clock};
   Events events;
   SlowWindow window;
   Bridge bridge{context, commands, events, window, [](const auto&, const auto&) {}};
@@ -40,6 +51,33 @@ TEST_F(BridgeTest, AKeyGivenTwiceIsRefusedWhereItCounts) {
       {R"({"name":"look","name":"quit","arguments":{}})", "That command couldn't be read: duplicate field `name`"},
   };
   for (const auto& [message, said] : cases) EXPECT_EQ(send(message), said) << message;
+}
+
+TEST_F(BridgeTest, CallsSentTogetherAreEachRunAndAnsweredInOrderOnceAllHave) {
+  // Each call is a text of its own, so that each is read, checked and refused as if it had come alone.
+  const auto together = write_json(std::vector<std::string>{
+      R"({"name":"later","arguments":{"word":"slow"}})",
+      R"({"name":"look","arguments":{"change":{"kind":"a","kind":"b"}}})",
+      R"({"name":"look","arguments":{"change":{"kind":"a"}}})",
+      R"({"name":"plugin:event|emit"})",
+      R"(["{\"name\":\"look\"}"])",
+  });
+  const auto said = send(together);
+  EXPECT_EQ(said, "");
+  ASSERT_TRUE(run_until([&] { return clock.has_sleeper(1s); }));
+  clock.advance(1s);
+  std::string answered;
+  ASSERT_TRUE(run_until([&] {
+    answered = said_last;
+    return !answered.empty();
+  }));
+  EXPECT_EQ(answered, R"([{"ok":"slow"},)"
+                      R"({"error":"invalid args `change` for command `look`: duplicate field `kind`"},{"ok":"a"},)"
+                      R"({"error":"Command plugin:event|emit not allowed by ACL"},)"
+                      R"({"error":"That command couldn't be read: invalid type: unit value, expected a string"}])");
+
+  EXPECT_EQ(send("[]"), "[]");
+  EXPECT_THAT(send(R"(["{\"name\":\"look\"}",1])"), testing::StartsWith("That command couldn't be read: "));
 }
 
 }  // namespace
