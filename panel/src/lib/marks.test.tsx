@@ -1,5 +1,5 @@
 import { render } from "@testing-library/preact";
-import { expect, it } from "vitest";
+import { afterEach, expect, it, vi } from "vitest";
 import { useFirstDrawn } from "./marks.ts";
 
 function Drawn({ shown }: { shown: boolean }) {
@@ -7,20 +7,41 @@ function Drawn({ shown }: { shown: boolean }) {
   return null;
 }
 
-const frame = () => new Promise((next) => requestAnimationFrame(next));
+// The test's document model lays nothing out: a frame's layout is the test reporting to every watcher.
+const watchers = new Set<{ report(): void }>();
+class Watcher {
+  readonly report: () => void;
+  constructor(report: () => void) {
+    this.report = report;
+  }
+  observe() {
+    watchers.add(this);
+  }
+  disconnect() {
+    watchers.delete(this);
+  }
+}
+vi.stubGlobal("ResizeObserver", Watcher);
+afterEach(() => watchers.clear());
+
+const layOut = () => {
+  for (const watcher of [...watchers]) watcher.report();
+};
 const marks = () => performance.getEntriesByName("sample-drawn", "mark");
 
-it("marks the first frame that draws the thing, and only that one", async () => {
+it("marks the first frame that lays the thing out, and only that one", () => {
   const view = render(<Drawn shown={false} />);
-  await frame();
+  layOut();
   expect(marks()).toHaveLength(0);
 
   view.rerender(<Drawn shown />);
-  await frame();
+  expect(marks()).toHaveLength(0);
+  layOut();
   expect(marks()).toHaveLength(1);
 
   view.rerender(<Drawn shown={false} />);
   view.rerender(<Drawn shown />);
-  await frame();
+  layOut();
   expect(marks()).toHaveLength(1);
+  expect(watchers.size).toBe(0);
 });
