@@ -22,7 +22,7 @@ Result<std::string> answer(std::size_t bytes) {
 }
 
 int run_floor() {
-  gtk::MainLoop::tune_web_processes();
+  gtk::MainLoop::tune_processes();
   const Context context{
       .product_name = "Korvi floor",
       .version = "0",

@@ -1,6 +1,7 @@
 // How the web processes draw and run scripts: where Mesa would draw in software, with Skia's own rasterizer on two
-// threads, and always without the script compilers (regular expressions aside), with one marker for the script heap, with few heaps and
-// with Mesa's shaders kept where the sandbox lets it write, unless the person chose.
+// threads, and always without the script compilers (regular expressions aside), with one marker for the script heap,
+// with few heaps that give freed memory back, and with Mesa's shaders kept where the sandbox lets it write, unless the
+// person chose.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect, test } from "vitest";
@@ -31,6 +32,8 @@ const drawing = (environment: Map<string, string>) => ({
   baseline: environment.get("JSC_useBaselineJIT"),
   markers: environment.get("JSC_numberOfGCMarkers"),
   heaps: environment.get("MALLOC_ARENA_MAX"),
+  mapped: environment.get("MALLOC_MMAP_THRESHOLD_"),
+  trimmed: environment.get("MALLOC_TRIM_THRESHOLD_"),
 });
 
 test.each([
@@ -42,6 +45,8 @@ test.each([
       baseline: "0",
       markers: "1",
       heaps: "2",
+      mapped: "131072",
+      trimmed: "131072",
       shaders: "the home's cache folder",
     },
   ],
@@ -53,6 +58,8 @@ test.each([
       JSC_useBaselineJIT: "1",
       JSC_numberOfGCMarkers: "4",
       MALLOC_ARENA_MAX: "8",
+      MALLOC_MMAP_THRESHOLD_: "1048576",
+      MALLOC_TRIM_THRESHOLD_: "2097152",
       MESA_SHADER_CACHE_DIR: "/nonexistent/shaders",
     },
     {
@@ -62,6 +69,8 @@ test.each([
       baseline: "1",
       markers: "4",
       heaps: "8",
+      mapped: "1048576",
+      trimmed: "2097152",
       shaders: "/nonexistent/shaders",
     },
   ],
@@ -75,6 +84,8 @@ test.each([
     baseline: undefined,
     markers: undefined,
     heaps: undefined,
+    mapped: undefined,
+    trimmed: undefined,
   };
   const shaders = environment
     .get("MESA_SHADER_CACHE_DIR")

@@ -1,6 +1,5 @@
 #include "app/start/run.hpp"
 
-#include <malloc.h>
 #include <pthread.h>
 
 #include <csignal>
@@ -38,9 +37,7 @@ constexpr int start_failed = 101;
 // Before any other thread exists.
 void prepare_process() {
   ::setenv("NODE_USE_SYSTEM_CA", "1", /*replace=*/0);
-  gtk::MainLoop::tune_web_processes();
-  // Two heaps, as the web processes have, unless the person set a number (which the C library has read already).
-  if (environment_text("MALLOC_ARENA_MAX") == "2") ::mallopt(M_ARENA_MAX, 2);
+  gtk::MainLoop::tune_processes();
   // Writing to a child that has gone must fail, not end the program.
   std::signal(SIGPIPE, SIG_IGN);
 }

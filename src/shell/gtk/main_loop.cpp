@@ -3,6 +3,8 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <malloc.h>
+
 #include <csignal>
 
 #include "base/files.hpp"
@@ -29,7 +31,7 @@ void keep_theme_light() {
 }  // namespace
 
 // A person's own choice stays, for each of these.
-void MainLoop::tune_web_processes() {
+void MainLoop::tune_processes() {
   // The panel's scripts are short and mostly run once: the optimising compiler would only add its code and its output
   // to every web process (about 6 MiB on Home), and so would the baseline one (about 3 MiB on Home, for work that it
   // makes about a third quicker at most). Regular expressions are still compiled.
@@ -41,6 +43,19 @@ void MainLoop::tune_web_processes() {
   // Otherwise each of their threads that allocates gets a heap of its own, which keeps what it has freed (1 to 3 MiB
   // on Home).
   ::setenv("MALLOC_ARENA_MAX", "2", /*replace=*/0);
+  // The C library's default thresholds, held: otherwise it raises them to the largest block freed so far, and the big
+  // passing buffers of a start (the panel's files, served and read) stay in the heaps after they are freed (about
+  // 2.5 MiB on Home, of this process and the web process).
+  ::setenv("MALLOC_MMAP_THRESHOLD_", "131072", /*replace=*/0);
+  ::setenv("MALLOC_TRIM_THRESHOLD_", "131072", /*replace=*/0);
+  // This process read its own environment before these were set, so its heap is told the same.
+  const auto told = [](const char* name, std::string_view value) {
+    const char* const set = std::getenv(name);
+    return set != nullptr && std::string_view(set) == value;
+  };
+  if (told("MALLOC_ARENA_MAX", "2")) ::mallopt(M_ARENA_MAX, 2);
+  if (told("MALLOC_MMAP_THRESHOLD_", "131072")) ::mallopt(M_MMAP_THRESHOLD, 131072);
+  if (told("MALLOC_TRIM_THRESHOLD_", "131072")) ::mallopt(M_TRIM_THRESHOLD, 131072);
   // Mesa keeps the shaders it has compiled under the home folder of the account's entry, and the web process's
   // sandbox lets it write only under HOME's cache folder: where the two differ, every start compiled the compositor's
   // shaders again, which in software holds the second frame back by a fifth of a second and Home's first by more.

@@ -11,9 +11,9 @@ namespace korvi::gtk {
 
 class MainLoop final : public EventLoop {
  public:
-  // Chooses how the web processes draw and run scripts, through the environment that they inherit (unless the person
-  // chose). Before any other thread exists.
-  static void tune_web_processes();
+  // Chooses how the web processes draw and run scripts, through the environment that they inherit, and how they and
+  // this process keep freed memory (unless the person chose). Before any other thread exists.
+  static void tune_processes();
 
   // Connects to the display. Before anything else of GTK.
   static Result<> prepare(const Context& context);
