@@ -125,8 +125,7 @@ export const newestFirst = (chats: readonly Chat[]) => chats.toSorted((a, b) => 
 
 /** The chats of a range, newest first. */
 export function inRange(chats: readonly Chat[], range: ChatRange, now = Date.now()): Chat[] {
-  const sorted = newestFirst(chats);
-  if (range === "recent") return sorted.slice(0, recentCount);
+  if (range === "recent") return newestFirst(chats).slice(0, recentCount);
   const midnight = startOfDay(now);
   const windows: Record<Exclude<ChatRange, "recent">, [number, number]> = {
     today: [midnight, Number.POSITIVE_INFINITY],
@@ -136,7 +135,8 @@ export function inRange(chats: readonly Chat[], range: ChatRange, now = Date.now
     all: [Number.NEGATIVE_INFINITY, Number.POSITIVE_INFINITY],
   };
   const [from, to] = windows[range];
-  return sorted.filter(({ at }) => at >= from && at < to);
+  // Narrowed first: a month of a long history is a fraction of it to sort.
+  return newestFirst(chats.filter(({ at }) => at >= from && at < to));
 }
 
 export interface ChatFolder {
@@ -156,7 +156,9 @@ const partsOf = (path: string) => path.split("/").filter(Boolean);
 /** How many leading path parts all chats share, leaving each at least one of its own. */
 function commonPrefix(chats: readonly Chat[]): number {
   // Read each folder once, however many chats it holds.
-  const paths = [...new Set(chats.map(({ cwd }) => cwd))].filter(Boolean).map(partsOf);
+  const folders = new Set<string>();
+  for (const { cwd } of chats) if (cwd) folders.add(cwd);
+  const paths = Array.from(folders, partsOf);
   const first = paths[0];
   if (!first) return 0;
   const most = Math.min(...paths.map((parts) => parts.length)) - 1;
