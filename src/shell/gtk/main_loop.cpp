@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "base/environment.hpp"
 #include "base/files.hpp"
 #include "shell/gtk/glib.hpp"
 
@@ -44,18 +45,14 @@ void MainLoop::tune_processes() {
   // on Home).
   ::setenv("MALLOC_ARENA_MAX", "2", /*replace=*/0);
   // The C library's default thresholds, held: otherwise it raises them to the largest block freed so far, and the big
-  // passing buffers of a start (the panel's files, served and read) stay in the heaps after they are freed (about
+  // passing buffers of a start (the panel's files, served and read) stay in the heaps after they are freed (1.5 to
   // 2.5 MiB on Home, of this process and the web process).
   ::setenv("MALLOC_MMAP_THRESHOLD_", "131072", /*replace=*/0);
   ::setenv("MALLOC_TRIM_THRESHOLD_", "131072", /*replace=*/0);
   // This process read its own environment before these were set, so its heap is told the same.
-  const auto told = [](const char* name, std::string_view value) {
-    const char* const set = std::getenv(name);
-    return set != nullptr && std::string_view(set) == value;
-  };
-  if (told("MALLOC_ARENA_MAX", "2")) ::mallopt(M_ARENA_MAX, 2);
-  if (told("MALLOC_MMAP_THRESHOLD_", "131072")) ::mallopt(M_MMAP_THRESHOLD, 131072);
-  if (told("MALLOC_TRIM_THRESHOLD_", "131072")) ::mallopt(M_TRIM_THRESHOLD, 131072);
+  if (environment_text("MALLOC_ARENA_MAX") == "2") ::mallopt(M_ARENA_MAX, 2);
+  if (environment_text("MALLOC_MMAP_THRESHOLD_") == "131072") ::mallopt(M_MMAP_THRESHOLD, 131072);
+  if (environment_text("MALLOC_TRIM_THRESHOLD_") == "131072") ::mallopt(M_TRIM_THRESHOLD, 131072);
   // Mesa keeps the shaders it has compiled under the home folder of the account's entry, and the web process's
   // sandbox lets it write only under HOME's cache folder: where the two differ, every start compiled the compositor's
   // shaders again, which in software holds the second frame back by a fifth of a second and Home's first by more.
