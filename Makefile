@@ -10,7 +10,7 @@ CXX_FILES := $(shell find src tests bench -name '*.cpp' -o -name '*.hpp')
 SHELL_FILES := .ci/run $(wildcard scripts/*.sh)
 # Folders too, so that removing a file also rebuilds.
 PANEL_INPUTS := $(shell find panel/src -not -name '*.test.*') panel/index.html panel/vite.config.ts panel/asciiScript.ts \
-  panel/lateStyles.ts panel/plainStrings.ts panel/firstClasses.json
+  panel/lateStyles.ts panel/logoFile.ts panel/plainStrings.ts panel/firstClasses.json
 PACKED_PANEL := build/panel/embedded_panel_files.cpp
 RUNTIME := build/release/lib/korvi/runtime
 # The real AI command lines that some window tests run, against a model stub on loopback.

@@ -1,9 +1,11 @@
 import { defineConfig } from "vitest/config";
+import { logoFile } from "./panel/logoFile.ts";
 
 export default defineConfig({
   test: {
     projects: [
       {
+        plugins: [logoFile()],
         test: {
           name: "panel",
           include: ["panel/**/*.test.{ts,tsx}"],

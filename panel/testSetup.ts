@@ -2,6 +2,7 @@ import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { cleanup } from "@testing-library/preact";
 import { afterEach, vi } from "vitest";
+import { loadLogos } from "./src/ui/logoData.ts";
 
 // The panel fetches its language tables from its own files, which the tests read from the source folder.
 const fetchElsewhere = globalThis.fetch;
@@ -15,6 +16,9 @@ globalThis.fetch = async (input, init) => {
     return new Response(null, { status: 404 });
   }
 };
+
+// As the panel's root waits for them before it starts.
+await loadLogos();
 
 // A browser has this property and Preact relies on it; the tests' document model does not.
 Object.defineProperty(HTMLElement.prototype, "translate", {

@@ -2,10 +2,11 @@ import { defineConfig } from "vite";
 import { asciiScript } from "./asciiScript.ts";
 import firstClasses from "./firstClasses.json" with { type: "json" };
 import { lateStyles } from "./lateStyles.ts";
+import { logoFile } from "./logoFile.ts";
 import { plainStrings } from "./plainStrings.ts";
 
 export default defineConfig({
-  plugins: [plainStrings(), asciiScript(), lateStyles(firstClasses)],
+  plugins: [logoFile(), plainStrings(), asciiScript(), lateStyles(firstClasses)],
   build: {
     outDir: "../build/panel/dist",
     emptyOutDir: true,
@@ -13,7 +14,8 @@ export default defineConfig({
     target: "safari17",
     cssCodeSplit: false,
     modulePreload: false,
-    // The policy admits pictures at data addresses, but no fonts; the language tables are files of their own.
+    // The policy admits pictures at data addresses, but no fonts; the language tables and the logos are files of their
+    // own.
     assetsInlineLimit: (path) => !path.endsWith(".woff2") && !path.endsWith(".json"),
   },
 });

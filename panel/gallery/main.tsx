@@ -2,6 +2,7 @@
 import "../src/ui/styles/panel.css";
 import "./gallery.css";
 import { render } from "preact";
+import { loadLogos } from "../src/ui/logoData.ts";
 import { stories } from "./stories.ts";
 
 const query = new URLSearchParams(location.search);
@@ -42,4 +43,7 @@ function Framed({ name }: { name: string }) {
 }
 
 const name = query.get("story");
-render(name ? <Framed name={name} /> : <Gallery />, document.getElementById("root") as Element);
+// The stories draw logos, as the window does once they have come.
+void loadLogos().then(() =>
+  render(name ? <Framed name={name} /> : <Gallery />, document.getElementById("root") as Element),
+);

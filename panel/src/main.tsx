@@ -6,6 +6,7 @@ import { bridge } from "./root/bridge.ts";
 import { ErrorBoundary } from "./root/ErrorBoundary.tsx";
 import { holdLateStyles } from "./root/lateStyles.ts";
 import { PanelRoot } from "./root/PanelRoot.tsx";
+import { loadLogos } from "./ui/logoData.ts";
 
 function loadFaces(wanted: (family: string) => boolean) {
   for (const face of document.fonts) if (wanted(face.family.replaceAll('"', ""))) face.load().catch(() => {});
@@ -13,6 +14,8 @@ function loadFaces(wanted: (family: string) => boolean) {
 
 const root = document.getElementById("root");
 if (root) {
+  // On its way while the splash is drawn, which needs none of them.
+  void loadLogos();
   holdLateStyles();
   // Home sets its text in these: laid out before they have come, its first frame waits on looking for other faces.
   loadFaces((family) => family === "Korvi Inter");

@@ -8,7 +8,10 @@ export function madeOnce<T>(make: () => T): () => T {
   };
 }
 
-/** Gives `target` a property for each entry, whose value is made at its first reading and kept. */
+/**
+ * Gives `target` a property for each entry, whose value is made at its first reading and kept. Nothing made is not
+ * kept: it is made again at the next reading.
+ */
 export function madeOnFirstLook<T extends object>(target: T, makers: Readonly<Record<string, () => unknown>>): T {
   for (const [key, make] of Object.entries(makers))
     Object.defineProperty(target, key, {
@@ -16,7 +19,7 @@ export function madeOnFirstLook<T extends object>(target: T, makers: Readonly<Re
       configurable: true,
       get() {
         const value = make();
-        Object.defineProperty(target, key, { value, enumerable: true, writable: true });
+        if (value !== undefined) Object.defineProperty(target, key, { value, enumerable: true, writable: true });
         return value;
       },
     });

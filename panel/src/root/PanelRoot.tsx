@@ -7,6 +7,7 @@ import { ConnectingSheet } from "../pairing/ConnectingSheet.tsx";
 import { PairingOverlay } from "../pairing/PairingOverlay.tsx";
 import { PairingRequestSheet } from "../pairing/PairingRequestSheet.tsx";
 import { aisForApp, grantLines, wantSummary } from "../pairing/request.ts";
+import { loadLogos, logosLoaded } from "../ui/logoData.ts";
 import type { Bridge } from "./bridge.ts";
 import { Screen } from "./Screen.tsx";
 import { type Panel, usePanel } from "./usePanel.ts";
@@ -51,14 +52,18 @@ interface Splash {
 const firstSplash: Splash = { ready: false, onGone() {} };
 
 /**
- * The splash is drawn first, and the panel's hooks start in the task after its first frame: run first, they held that
- * frame back by 10 to 15 ms, and the splash stays for longer than that anyway. The panel is one element kept across
- * drawings, so that the splash's going does not draw the whole panel again before Home's first frame (8 to 10 ms).
+ * The splash is drawn first, and the panel's hooks start in the task after its first frame, once the logos have come
+ * (by then they have): run first, they held that frame back by 10 to 15 ms, and the splash stays for longer than that
+ * anyway. The panel is one element kept across drawings, so that the splash's going does not draw the whole panel
+ * again before Home's first frame (8 to 10 ms).
  */
 export function PanelRoot({ bridge }: { bridge: Bridge }) {
   const [splash, setSplash] = useState<Splash | null>(firstSplash);
   const [started, setStarted] = useState(false);
-  useEffect(() => setStarted(true), []);
+  useEffect(() => {
+    if (logosLoaded()) setStarted(true);
+    else void loadLogos().then(() => setStarted(true));
+  }, []);
   const panel = useMemo(() => <StartedPanel bridge={bridge} onSplash={setSplash} />, [bridge]);
   return (
     <>

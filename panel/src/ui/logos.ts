@@ -1,83 +1,42 @@
-// Other makers' logos, as square tiles at data addresses. Whatever has none here gets a letter.
-
-import ai2Colour from "@lobehub/icons-static-svg/icons/ai2-color.svg?raw";
-import alibabaColour from "@lobehub/icons-static-svg/icons/alibaba-color.svg?raw";
-import antigravityColour from "@lobehub/icons-static-svg/icons/antigravity-color.svg?raw";
-import claude from "@lobehub/icons-static-svg/icons/claude.svg?raw";
-import codex from "@lobehub/icons-static-svg/icons/codex.svg?raw";
-import codexColour from "@lobehub/icons-static-svg/icons/codex-color.svg?raw";
-import cohereColour from "@lobehub/icons-static-svg/icons/cohere-color.svg?raw";
-import cursor from "@lobehub/icons-static-svg/icons/cursor.svg?raw";
-import deepseekColour from "@lobehub/icons-static-svg/icons/deepseek-color.svg?raw";
-import devinColour from "@lobehub/icons-static-svg/icons/devin-color.svg?raw";
-import gemini from "@lobehub/icons-static-svg/icons/gemini.svg?raw";
-import geminiColour from "@lobehub/icons-static-svg/icons/gemini-color.svg?raw";
-import gemmaColour from "@lobehub/icons-static-svg/icons/gemma-color.svg?raw";
-import githubcopilot from "@lobehub/icons-static-svg/icons/githubcopilot.svg?raw";
-import grok from "@lobehub/icons-static-svg/icons/grok.svg?raw";
-import huggingfaceColour from "@lobehub/icons-static-svg/icons/huggingface-color.svg?raw";
-import ibm from "@lobehub/icons-static-svg/icons/ibm.svg?raw";
-import lgColour from "@lobehub/icons-static-svg/icons/lg-color.svg?raw";
-import liquid from "@lobehub/icons-static-svg/icons/liquid.svg?raw";
-import metaColour from "@lobehub/icons-static-svg/icons/meta-color.svg?raw";
-import microsoftColour from "@lobehub/icons-static-svg/icons/microsoft-color.svg?raw";
-import mistralColour from "@lobehub/icons-static-svg/icons/mistral-color.svg?raw";
-import nousresearch from "@lobehub/icons-static-svg/icons/nousresearch.svg?raw";
-import nvidiaColour from "@lobehub/icons-static-svg/icons/nvidia-color.svg?raw";
-import ollama from "@lobehub/icons-static-svg/icons/ollama.svg?raw";
-import openai from "@lobehub/icons-static-svg/icons/openai.svg?raw";
-import opencode from "@lobehub/icons-static-svg/icons/opencode.svg?raw";
-import qwenColour from "@lobehub/icons-static-svg/icons/qwen-color.svg?raw";
-import tiiColour from "@lobehub/icons-static-svg/icons/tii-color.svg?raw";
-import zai from "@lobehub/icons-static-svg/icons/zai.svg?raw";
-import {
-  type SimpleIcon,
-  siAirtable,
-  siAsana,
-  siAtlassian,
-  siClickup,
-  siCloudflare,
-  siDropbox,
-  siFigma,
-  siGithub,
-  siGmail,
-  siGooglecalendar,
-  siGooglechrome,
-  siIntercom,
-  siLinear,
-  siNeon,
-  siNotion,
-  siPosthog,
-  siSentry,
-  siStripe,
-  siSupabase,
-  siVercel,
-  siWebflow,
-  siZapier,
-} from "simple-icons";
+// Other makers' logos, as square tiles at data addresses, from the drawings in the panel's logo file. Whatever has
+// none here gets a letter.
 
 import { madeOnFirstLook } from "../lib/madeOnce.ts";
 import { modelFamilies } from "../lib/modelNames.ts";
+import { drawingNamed } from "./logoData.ts";
 
 type Logos = Readonly<Partial<Record<string, string>>>;
-type Drawings = Readonly<Record<string, () => string>>;
+type Drawings = Readonly<Record<string, () => string | undefined>>;
 
 /**
  * A table without a prototype, since its keys are looked up with outside text. Each tile is drawn when it is first
- * looked up: drawing all of them held up the first paint, and a window shows a few.
+ * looked up: drawing all of them held up the first paint, and a window shows a few. Looked up before the drawings
+ * have come, a tile is none, and is drawn at a later look.
  */
 const table = (drawings: Drawings): Logos => madeOnFirstLook(Object.create(null), drawings);
 
+interface Plating {
+  plate?: string;
+  ink?: string;
+  side?: number;
+}
+
 /* @__NO_SIDE_EFFECTS__ */
-function tile(drawing: string, { plate = "#fff", ink = "#111", side = 40 } = {}): string {
+function plated(drawing: string, { plate = "#fff", ink = "#111", side = 40 }: Plating = {}): string {
   const inset = (64 - side) / 2;
   const placed = drawing
     .replace(/ (width|height)="1em"/g, "")
     .replace("<svg", `<svg x="${inset}" y="${inset}" width="${side}" height="${side}"`);
-  const plated = `<rect width="64" height="64" rx="14" fill="${plate}"/>${placed}`;
+  const board = `<rect width="64" height="64" rx="14" fill="${plate}"/>${placed}`;
   return `${address}${encodeURIComponent(
-    `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 64 64" color="${ink}">${plated}</svg>`,
+    `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 64 64" color="${ink}">${board}</svg>`,
   )}`;
+}
+
+/** The tile of a drawing in the logo file, or none while the file has not come. */
+function tile(name: string, plating?: Plating): string | undefined {
+  const drawing = drawingNamed(name);
+  return drawing === undefined ? undefined : plated(drawing, plating);
 }
 
 const address = "data:image/svg+xml,";
@@ -94,33 +53,32 @@ export function drawingOf(logo: string): string {
     .replace(/ style="[^"]*"/g, "");
 }
 
-const brand = ({ path, hex }: SimpleIcon) =>
-  tile(`<svg viewBox="0 0 24 24"><path fill="#${hex}" d="${path}"/></svg>`, { side: 36 });
+const brand = (slug: string) => tile(`brand:${slug}`, { side: 36 });
 
 const runtimeDrawings: Drawings = {
-  "claude-code": () => tile(claude, { plate: "#d97757", ink: "#fff" }),
-  codex: () => tile(codexColour, { side: 56 }),
-  ollama: () => tile(ollama, { side: 42 }),
-  "cursor-agent": () => tile(cursor, { plate: "#000", ink: "#fff" }),
-  antigravity: () => tile(antigravityColour),
-  opencode: () => tile(opencode, { plate: "#131010", ink: "#fff" }),
-  grok: () => tile(grok, { plate: "#000", ink: "#fff" }),
-  gemini: () => tile(geminiColour, { side: 42 }),
-  copilot: () => tile(githubcopilot, { plate: "#24292f", ink: "#fff" }),
-  devin: () => tile(devinColour),
-  "mistral-vibe": () => tile(mistralColour),
-  huggingface: () => tile(huggingfaceColour, { side: 46 }),
+  "claude-code": () => tile("claude", { plate: "#d97757", ink: "#fff" }),
+  codex: () => tile("codex-color", { side: 56 }),
+  ollama: () => tile("ollama", { side: 42 }),
+  "cursor-agent": () => tile("cursor", { plate: "#000", ink: "#fff" }),
+  antigravity: () => tile("antigravity-color"),
+  opencode: () => tile("opencode", { plate: "#131010", ink: "#fff" }),
+  grok: () => tile("grok", { plate: "#000", ink: "#fff" }),
+  gemini: () => tile("gemini-color", { side: 42 }),
+  copilot: () => tile("githubcopilot", { plate: "#24292f", ink: "#fff" }),
+  devin: () => tile("devin-color"),
+  "mistral-vibe": () => tile("mistral-color"),
+  huggingface: () => tile("huggingface-color", { side: 46 }),
 };
 export const runtimeLogos = table(runtimeDrawings);
 
 const makerDrawings: Drawings = {
-  "model-qwen": () => tile(qwenColour),
-  "model-llama": () => tile(metaColour),
-  "model-deepseek": () => tile(deepseekColour),
-  "model-gemma": () => tile(gemmaColour),
-  "model-mistral": () => tile(mistralColour),
-  "model-phi": () => tile(microsoftColour),
-  "model-gpt-oss": () => tile(openai),
+  "model-qwen": () => tile("qwen-color"),
+  "model-llama": () => tile("meta-color"),
+  "model-deepseek": () => tile("deepseek-color"),
+  "model-gemma": () => tile("gemma-color"),
+  "model-mistral": () => tile("mistral-color"),
+  "model-phi": () => tile("microsoft-color"),
+  "model-gpt-oss": () => tile("openai"),
 };
 const makerLogos = table(makerDrawings);
 
@@ -128,18 +86,18 @@ const makerLogos = table(makerDrawings);
 export const largeLogos = table({
   ...runtimeDrawings,
   ...makerDrawings,
-  chrome: () => brand(siGooglechrome),
-  "model-granite": () => tile(ibm, { plate: "#0f62fe", ink: "#fff" }),
-  "model-smollm": () => tile(huggingfaceColour, { side: 46 }),
-  "model-olmo": () => tile(ai2Colour),
-  "model-nemotron": () => tile(nvidiaColour),
-  "model-cohere": () => tile(cohereColour),
-  "model-lfm": () => tile(liquid),
-  "model-glm": () => tile(zai),
-  "model-hermes": () => tile(nousresearch, { side: 48 }),
-  "model-falcon": () => tile(tiiColour),
-  "model-exaone": () => tile(lgColour),
-  "maker-alibaba": () => tile(alibabaColour),
+  chrome: () => brand("googlechrome"),
+  "model-granite": () => tile("ibm", { plate: "#0f62fe", ink: "#fff" }),
+  "model-smollm": () => tile("huggingface-color", { side: 46 }),
+  "model-olmo": () => tile("ai2-color"),
+  "model-nemotron": () => tile("nvidia-color"),
+  "model-cohere": () => tile("cohere-color"),
+  "model-lfm": () => tile("liquid"),
+  "model-glm": () => tile("zai"),
+  "model-hermes": () => tile("nousresearch", { side: 48 }),
+  "model-falcon": () => tile("tii-color"),
+  "model-exaone": () => tile("lg-color"),
+  "maker-alibaba": () => tile("alibaba-color"),
 });
 
 /** Stand-ins drawn here for services whose marks no bundled icon set carries. */
@@ -153,28 +111,28 @@ const drawnMarks = {
 };
 
 export const serviceLogos = table({
-  airtable: () => brand(siAirtable),
-  asana: () => brand(siAsana),
-  atlassian: () => brand(siAtlassian),
-  calendar: () => brand(siGooglecalendar),
-  clickup: () => brand(siClickup),
-  cloudflare: () => brand(siCloudflare),
-  dropbox: () => brand(siDropbox),
-  figma: () => brand(siFigma),
-  github: () => brand(siGithub),
-  gmail: () => brand(siGmail),
-  intercom: () => brand(siIntercom),
-  linear: () => brand(siLinear),
-  neon: () => brand(siNeon),
-  notion: () => brand(siNotion),
-  posthog: () => brand(siPosthog),
-  sentry: () => brand(siSentry),
-  stripe: () => brand(siStripe),
-  supabase: () => brand(siSupabase),
-  vercel: () => brand(siVercel),
-  webflow: () => brand(siWebflow),
-  zapier: () => brand(siZapier),
-  ...Object.fromEntries(Object.entries(drawnMarks).map(([key, drawing]) => [key, () => tile(drawing, { side: 36 })])),
+  airtable: () => brand("airtable"),
+  asana: () => brand("asana"),
+  atlassian: () => brand("atlassian"),
+  calendar: () => brand("googlecalendar"),
+  clickup: () => brand("clickup"),
+  cloudflare: () => brand("cloudflare"),
+  dropbox: () => brand("dropbox"),
+  figma: () => brand("figma"),
+  github: () => brand("github"),
+  gmail: () => brand("gmail"),
+  intercom: () => brand("intercom"),
+  linear: () => brand("linear"),
+  neon: () => brand("neon"),
+  notion: () => brand("notion"),
+  posthog: () => brand("posthog"),
+  sentry: () => brand("sentry"),
+  stripe: () => brand("stripe"),
+  supabase: () => brand("supabase"),
+  vercel: () => brand("vercel"),
+  webflow: () => brand("webflow"),
+  zapier: () => brand("zapier"),
+  ...Object.fromEntries(Object.entries(drawnMarks).map(([key, drawing]) => [key, () => plated(drawing, { side: 36 })])),
 });
 
 /** The logo of a runtime or model id. What follows an "@" only tells its accounts apart. */
@@ -183,19 +141,22 @@ export function logoFor(id: string): string | undefined {
   return largeLogos[key === "gemini-cli" ? "gemini" : key];
 }
 
-const pathsOf = (drawing: string) => Array.from(drawing.matchAll(/ d="([^"]+)"/g), ([, path]) => path).join("");
+function pathsOf(name: string): string | undefined {
+  const drawing = drawingNamed(name);
+  return drawing && Array.from(drawing.matchAll(/ d="([^"]+)"/g), ([, path]) => path).join("");
+}
 
 /** Bare marks as 24 by 24 path data, for the even-odd fill rule. */
 export const toolMarks = table({
-  "claude-code": () => pathsOf(claude),
-  codex: () => pathsOf(codex),
-  "cursor-agent": () => pathsOf(cursor),
-  gemini: () => pathsOf(gemini),
-  ollama: () => pathsOf(ollama),
-  grok: () => pathsOf(grok),
-  claude: () => pathsOf(claude),
-  "gemini-cli": () => pathsOf(gemini),
-  cursor: () => pathsOf(cursor),
+  "claude-code": () => pathsOf("claude"),
+  codex: () => pathsOf("codex"),
+  "cursor-agent": () => pathsOf("cursor"),
+  gemini: () => pathsOf("gemini"),
+  ollama: () => pathsOf("ollama"),
+  grok: () => pathsOf("grok"),
+  claude: () => pathsOf("claude"),
+  "gemini-cli": () => pathsOf("gemini"),
+  cursor: () => pathsOf("cursor"),
 });
 
 /** The logo of a model's maker. */
