@@ -9,8 +9,8 @@ export function madeOnce<T>(make: () => T): () => T {
 }
 
 /**
- * Gives `target` a property for each entry, whose value is made at its first reading and kept. Nothing made is not
- * kept: it is made again at the next reading.
+ * Gives `target` a property for each entry, whose value is made at its first reading and kept. A reading that makes
+ * nothing keeps nothing, so that the next one tries again.
  */
 export function madeOnFirstLook<T extends object>(target: T, makers: Readonly<Record<string, () => unknown>>): T {
   for (const [key, make] of Object.entries(makers))
